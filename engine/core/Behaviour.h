@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+
+namespace Engine
+{
+
+/// A component with an enabled flag that the engine calls back: at creation, enabling, start,
+/// every physics step, every frame, after every frame, disabling, destruction, pause and quit.
+class Behaviour : public Component
+{
+public:
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    static void Describe(TypeBuilder<Behaviour>& type);
+
+    // Enabled state
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Running routines
+    /// Starts routine on this behaviour; its first step runs inside this call.
+    /// Refused with a warning (empty handle) when the scene object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Stops that routine when it runs on this behaviour; an empty or finished handle does nothing.
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    // Engine callbacks
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+    /// Before the stored fields are written (saving, cloning).
+    virtual void OnBeforeSave() {}
+    /// After the stored fields were read (loading, cloning).
+    virtual void OnAfterLoad() {}
+
+private:
+    friend class Lifecycle;
+    friend class Runtime;
+    friend class InstantiationAccess;
+
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enableNotified = false;
+    long long m_sequence = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,314 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Engine
+{
+namespace
+{
+Runtime* g_current = nullptr;
+int g_suspendedActivations = 0;
+} // namespace
+
+Runtime::Runtime(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)), m_previous(g_current)
+{
+    if (!m_clock)
+    {
+        auto virtualClock = std::make_unique<VirtualClock>();
+        m_virtualClock = virtualClock.get();
+        m_clock = std::move(virtualClock);
+    }
+    m_lastRealtime = m_clock->Now();
+    g_current = this;
+    m_activeScene = NewScene("Untitled");
+    m_activeScene->m_loaded = true;
+}
+
+Runtime::~Runtime()
+{
+    TearDown();
+    g_current = m_previous;
+}
+
+Runtime* Runtime::TryCurrent()
+{
+    return g_current;
+}
+
+Runtime& Runtime::Current()
+{
+    assert(g_current && "no Engine::Runtime is running");
+    return *g_current;
+}
+
+void Runtime::RunFrame()
+{
+    AdvanceClocks();
+    for (EngineSystem* system : m_systems)
+        system->PollInput();
+    RunPendingStarts();
+    RunFixedSteps();
+    RunPendingStarts();
+    RunCallback(Callback::Update);
+    m_routines.RunPass(RoutineScheduler::Pass::Frame);
+    RunCallback(Callback::LateUpdate);
+    for (EngineSystem* system : m_systems)
+        system->RebuildLayout();
+    for (EngineSystem* system : m_systems)
+        system->Render();
+    m_routines.RunPass(RoutineScheduler::Pass::EndOfFrame);
+    ProcessDestroys();
+}
+
+void Runtime::Advance(double seconds)
+{
+    AdvanceRealTime(seconds);
+    RunFrame();
+}
+
+void Runtime::AdvanceFrames(int count, double secondsPerFrame)
+{
+    for (int i = 0; i < count; ++i)
+        Advance(secondsPerFrame);
+}
+
+void Runtime::AdvancePhysicsSteps(int count)
+{
+    for (int i = 0; i < count; ++i)
+        Advance(m_settings.fixedDeltaTime / std::max(m_settings.timeScale, 1e-6f));
+}
+
+void Runtime::AdvanceRealTime(double seconds)
+{
+    assert(m_virtualClock && "only a virtual clock can be advanced by hand");
+    m_virtualClock->Advance(seconds);
+}
+
+void Runtime::AdvanceClocks()
+{
+    double now = m_clock->Now();
+    double realDelta = now - m_lastRealtime;
+    m_lastRealtime = now;
+    ++m_frameCount;
+    double unscaled = std::min<double>(realDelta, m_settings.maximumDeltaTime);
+    m_unscaledDeltaTime = static_cast<float>(unscaled);
+    m_deltaTime = static_cast<float>(unscaled * m_settings.timeScale);
+    m_unscaledTime += unscaled;
+    m_time += unscaled * m_settings.timeScale;
+    m_accumulator += unscaled * m_settings.timeScale;
+}
+
+void Runtime::RunFixedSteps()
+{
+    const double step = m_settings.fixedDeltaTime;
+    if (step <= 0)
+        return;
+    while (m_accumulator >= step)
+    {
+        m_accumulator -= step;
+        m_fixedTime += step;
+        m_inFixedStep = true;
+        RunCallback(Callback::FixedUpdate);
+        m_routines.RunPass(RoutineScheduler::Pass::FixedStep);
+        for (EngineSystem* system : m_systems)
+            system->PhysicsStep(m_settings.fixedDeltaTime);
+        m_inFixedStep = false;
+        RunPendingStarts();
+    }
+}
+
+void Runtime::NotifyPause(bool paused)
+{
+    for (const BehaviourEntry& entry : Snapshot())
+        if (entry.life->alive && entry.life->object && entry.behaviour->GetSceneObject()->ActiveInHierarchy())
+            entry.behaviour->OnApplicationPause(paused);
+}
+
+void Runtime::NotifyQuit()
+{
+    if (m_quitNotified)
+        return;
+    m_quitNotified = true;
+    for (const BehaviourEntry& entry : Snapshot())
+        if (entry.life->alive && entry.life->object && entry.behaviour->GetSceneObject()->ActiveInHierarchy())
+            entry.behaviour->OnApplicationQuit();
+}
+
+void Runtime::AddSystem(EngineSystem* system)
+{
+    if (system && std::find(m_systems.begin(), m_systems.end(), system) == m_systems.end())
+        m_systems.push_back(system);
+}
+
+void Runtime::RemoveSystem(EngineSystem* system)
+{
+    std::erase(m_systems, system);
+}
+
+void Runtime::RegisterBehaviour(Behaviour& behaviour)
+{
+    behaviour.m_sequence = m_nextSequence++;
+    BehaviourEntry entry{&behaviour, behaviour.Life(), behaviour.GetTypeInfo().ExecutionOrder(),
+                         behaviour.m_sequence};
+    auto position =
+        std::upper_bound(m_behaviours.begin(), m_behaviours.end(), entry,
+                         [](const auto& a, const auto& b)
+                         { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; });
+    m_behaviours.insert(position, entry);
+}
+
+void Runtime::UnregisterBehaviour(Behaviour& behaviour)
+{
+    std::erase_if(m_behaviours, [&](const BehaviourEntry& entry) { return entry.behaviour == &behaviour; });
+}
+
+void Runtime::QueueStart(Behaviour& behaviour)
+{
+    m_pendingStarts.push_back(behaviour.Life());
+}
+
+void Runtime::RunPendingStarts()
+{
+    while (!m_pendingStarts.empty())
+    {
+        std::vector<std::shared_ptr<Detail::ObjectLife>> pending = std::move(m_pendingStarts);
+        m_pendingStarts.clear();
+        std::vector<Behaviour*> starting;
+        for (const auto& life : pending)
+            if (life->alive && life->object)
+                starting.push_back(static_cast<Behaviour*>(static_cast<Component*>(life->object)));
+        std::stable_sort(starting.begin(), starting.end(),
+                         [](const Behaviour* a, const Behaviour* b)
+                         {
+                             int orderA = a->GetTypeInfo().ExecutionOrder();
+                             int orderB = b->GetTypeInfo().ExecutionOrder();
+                             return orderA != orderB ? orderA < orderB : a->m_sequence < b->m_sequence;
+                         });
+        for (Behaviour* behaviour : starting)
+        {
+            if (!behaviour->IsAlive() || behaviour->m_started)
+                continue;
+            if (!behaviour->IsActiveAndEnabled())
+                continue;
+            behaviour->m_started = true;
+            behaviour->Start();
+        }
+    }
+}
+
+std::vector<Runtime::BehaviourEntry> Runtime::Snapshot() const
+{
+    return m_behaviours;
+}
+
+void Runtime::RunCallback(Callback callback)
+{
+    for (const BehaviourEntry& entry : Snapshot())
+    {
+        if (!entry.life->alive || !entry.life->object)
+            continue;
+        Behaviour& behaviour = *entry.behaviour;
+        if (!behaviour.m_started || !behaviour.m_enableNotified)
+            continue;
+        switch (callback)
+        {
+        case Callback::FixedUpdate:
+            behaviour.FixedUpdate();
+            break;
+        case Callback::Update:
+            behaviour.Update();
+            break;
+        case Callback::LateUpdate:
+            behaviour.LateUpdate();
+            break;
+        }
+    }
+}
+
+void Runtime::QueueDestroy(Object& object)
+{
+    m_destroyQueue.push_back(object.Life());
+}
+
+void Runtime::DestroyLater(Object* object, float seconds)
+{
+    m_delayedDestroys.push_back({object->Life(), m_time + seconds});
+}
+
+void Runtime::ProcessDestroys()
+{
+    std::vector<DelayedDestroy> due;
+    std::erase_if(m_delayedDestroys,
+                  [&](const DelayedDestroy& entry)
+                  {
+                      if (entry.at > m_time && entry.life->alive)
+                          return false;
+                      due.push_back(entry);
+                      return true;
+                  });
+    for (const DelayedDestroy& entry : due)
+        if (entry.life->alive && entry.life->object)
+            Object::Destroy(entry.life->object);
+
+    while (!m_destroyQueue.empty())
+    {
+        std::vector<std::shared_ptr<Detail::ObjectLife>> queue = std::move(m_destroyQueue);
+        m_destroyQueue.clear();
+        for (const auto& life : queue)
+            if (life->object)
+                life->object->OnDestroyNow();
+    }
+}
+
+Scene* Runtime::NewScene(const std::string& name)
+{
+    m_scenes.push_back(std::make_unique<Scene>(name, m_nextSceneHandle++));
+    return m_scenes.back().get();
+}
+
+void Runtime::ForgetScene(Scene* scene)
+{
+    std::erase_if(m_scenes, [&](const auto& entry) { return entry.get() == scene; });
+}
+
+void Runtime::TearDown()
+{
+    m_routines.StopEverything();
+    while (!m_scenes.empty())
+    {
+        m_scenes.back()->DestroyAll();
+        m_scenes.pop_back();
+    }
+    if (m_keepAliveScene)
+        m_keepAliveScene->DestroyAll();
+    m_keepAliveScene.reset();
+    m_activeScene = nullptr;
+    m_destroyQueue.clear();
+    m_behaviours.clear();
+    m_routines.StopEverything();
+}
+
+ActivationBatch::ActivationBatch()
+{
+    ++g_suspendedActivations;
+}
+
+ActivationBatch::~ActivationBatch()
+{
+    --g_suspendedActivations;
+}
+
+bool ActivationBatch::Active()
+{
+    return g_suspendedActivations > 0;
+}
+
+} // namespace Engine

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TimeSettings.h"
+#include "engine/events/Event.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/LoadSceneMode.h"
+#include "engine/scene/SceneManager.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+class Behaviour;
+class Object;
+class Scene;
+
+/// One running world: its scenes, behaviours, routines and clocks. The game makes one with the
+/// real clock; each test makes its own with the virtual clock and steps frames by hand.
+class Runtime
+{
+public:
+    /// Null clock: a virtual clock.
+    explicit Runtime(std::unique_ptr<Clock> clock = nullptr);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// The runtime made last and still alive, or null.
+    static Runtime* TryCurrent();
+    static Runtime& Current();
+
+    // Running frames
+    /// One frame at the clock's present time.
+    void RunFrame();
+    /// Virtual clock only: moves it by seconds, then runs a frame.
+    void Advance(double seconds);
+    void AdvanceFrames(int count, double secondsPerFrame);
+    /// Runs count frames of exactly one physics step each.
+    void AdvancePhysicsSteps(int count);
+    /// Virtual clock only: moves real time without running a frame.
+    void AdvanceRealTime(double seconds);
+    VirtualClock* GetVirtualClock() const { return m_virtualClock; }
+
+    // Application
+    void NotifyPause(bool paused);
+    /// Runs the quit callbacks once.
+    void NotifyQuit();
+    void RequestQuit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+
+    // Settings and parts
+    TimeSettings& Settings() { return m_settings; }
+    RoutineScheduler& Routines() { return m_routines; }
+    /// Adds a subsystem the frame drives, in the order added; the runtime does not own it.
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // Clock readings (see Time)
+    double GameTime() const { return m_inFixedStep ? m_fixedTime : m_time; }
+    float DeltaTime() const { return m_inFixedStep ? m_settings.fixedDeltaTime : m_deltaTime; }
+    double UnscaledTime() const { return m_unscaledTime; }
+    float UnscaledDeltaTime() const { return m_unscaledDeltaTime; }
+    double RealtimeSinceStartup() const { return m_clock->Now(); }
+    double FixedTime() const { return m_fixedTime; }
+    long long FrameCount() const { return m_frameCount; }
+    bool InFixedStep() const { return m_inFixedStep; }
+
+private:
+    friend class SceneManager;
+    friend class SceneObject;
+    friend class Component;
+    friend class Behaviour;
+    friend class Lifecycle;
+    friend class Object;
+    friend class ActivationBatch;
+
+    struct BehaviourEntry
+    {
+        Behaviour* behaviour;
+        std::shared_ptr<Detail::ObjectLife> life;
+        int order;
+        long long sequence;
+    };
+    struct DelayedDestroy
+    {
+        std::shared_ptr<Detail::ObjectLife> life;
+        double at;
+    };
+    enum class Callback
+    {
+        FixedUpdate,
+        Update,
+        LateUpdate,
+    };
+
+    // Behaviours
+    void RegisterBehaviour(Behaviour& behaviour);
+    void UnregisterBehaviour(Behaviour& behaviour);
+    void QueueStart(Behaviour& behaviour);
+    void RunPendingStarts();
+    void RunCallback(Callback callback);
+    std::vector<BehaviourEntry> Snapshot() const;
+
+    // Destroying
+    void QueueDestroy(Object& object);
+    void DestroyLater(Object* object, float seconds);
+    void ProcessDestroys();
+
+    // Frame parts
+    void AdvanceClocks();
+    void RunFixedSteps();
+
+    // Scenes
+    Scene* NewScene(const std::string& name);
+    void ForgetScene(Scene* scene);
+    void TearDown();
+
+    std::unique_ptr<Clock> m_clock;
+    VirtualClock* m_virtualClock = nullptr;
+    TimeSettings m_settings;
+    Runtime* m_previous = nullptr;
+
+    double m_time = 0;
+    double m_unscaledTime = 0;
+    double m_fixedTime = 0;
+    double m_accumulator = 0;
+    double m_lastRealtime = 0;
+    float m_deltaTime = 0;
+    float m_unscaledDeltaTime = 0;
+    long long m_frameCount = 0;
+    bool m_inFixedStep = false;
+    bool m_quitRequested = false;
+    bool m_quitNotified = false;
+
+    std::vector<BehaviourEntry> m_behaviours;
+    std::vector<std::shared_ptr<Detail::ObjectLife>> m_pendingStarts;
+    long long m_nextSequence = 0;
+    std::vector<std::shared_ptr<Detail::ObjectLife>> m_destroyQueue;
+    std::vector<DelayedDestroy> m_delayedDestroys;
+    std::vector<EngineSystem*> m_systems;
+    RoutineScheduler m_routines;
+
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    std::unique_ptr<Scene> m_keepAliveScene;
+    Scene* m_activeScene = nullptr;
+    Scene* m_loadingScene = nullptr;
+    int m_nextSceneHandle = 1;
+    int m_activationSuspended = 0;
+    std::map<std::string, SceneManager::SceneSource> m_sceneSources;
+    Event<Scene*, LoadSceneMode> m_sceneLoaded;
+    Event<Scene*> m_sceneUnloaded;
+    Event<Scene*, Scene*> m_activeSceneChanged;
+};
+
+/// Holds back creation and enabling handlers while objects are built (scene loading, cloning);
+/// the builder activates the built roots itself afterwards.
+class ActivationBatch
+{
+public:
+    ActivationBatch();
+    ~ActivationBatch();
+    ActivationBatch(const ActivationBatch&) = delete;
+    ActivationBatch& operator=(const ActivationBatch&) = delete;
+    static bool Active();
+};
+
+} // namespace Engine

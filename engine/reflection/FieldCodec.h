@@ -1,0 +1,177 @@
+#pragma once
+
+// How stored field values become JSON and back. Included by the sources that describe types;
+// a value type gains a stored form by specialising FieldCodec.
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/reflection/SerializeContext.h"
+#include "engine/reflection/TypeInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Engine
+{
+
+template <class V, class Enable = void>
+struct FieldCodec;
+
+/// Numbers, booleans and text are stored as themselves.
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_same_v<V, std::string>>>
+{
+    static nlohmann::json Write(const V& value, SerializeContext&) { return value; }
+    static void Read(V& value, const nlohmann::json& stored, DeserializeContext&)
+    {
+        if constexpr (std::is_same_v<V, std::string>)
+        {
+            if (stored.is_string())
+                value = stored.get<std::string>();
+        }
+        else if constexpr (std::is_same_v<V, bool>)
+        {
+            if (stored.is_boolean())
+                value = stored.get<bool>();
+        }
+        else if (stored.is_number())
+            value = stored.get<V>();
+    }
+};
+
+/// Enums are stored as their number.
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>>
+{
+    using Number = std::underlying_type_t<V>;
+    static nlohmann::json Write(const V& value, SerializeContext&) { return static_cast<Number>(value); }
+    static void Read(V& value, const nlohmann::json& stored, DeserializeContext&)
+    {
+        if (stored.is_number_integer())
+            value = static_cast<V>(stored.get<Number>());
+    }
+};
+
+/// References to engine objects go through the context, which knows how to name them.
+template <class T>
+struct FieldCodec<Ref<T>>
+{
+    static nlohmann::json Write(const Ref<T>& value, SerializeContext& context)
+    {
+        return context.WriteReference(value.Get());
+    }
+    static void Read(Ref<T>& value, const nlohmann::json& stored, DeserializeContext& context)
+    {
+        value = Ref<T>(dynamic_cast<T*>(context.ReadReference(stored)));
+    }
+};
+
+/// Lists are stored as arrays; reading replaces the whole list.
+template <class E>
+struct FieldCodec<std::vector<E>>
+{
+    static nlohmann::json Write(const std::vector<E>& value, SerializeContext& context)
+    {
+        nlohmann::json stored = nlohmann::json::array();
+        for (const E& element : value)
+            stored.push_back(FieldCodec<E>::Write(element, context));
+        return stored;
+    }
+    static void Read(std::vector<E>& value, const nlohmann::json& stored, DeserializeContext& context)
+    {
+        if (!stored.is_array())
+            return;
+        std::vector<E> read(stored.size());
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            FieldCodec<E>::Read(read[i], stored[i], context);
+        value = std::move(read);
+    }
+};
+
+/// Fixed-size arrays of floats (the engine's vectors and colours use this through their own codecs).
+template <class E, std::size_t N>
+struct FieldCodec<std::array<E, N>>
+{
+    static nlohmann::json Write(const std::array<E, N>& value, SerializeContext& context)
+    {
+        nlohmann::json stored = nlohmann::json::array();
+        for (const E& element : value)
+            stored.push_back(FieldCodec<E>::Write(element, context));
+        return stored;
+    }
+    static void Read(std::array<E, N>& value, const nlohmann::json& stored, DeserializeContext& context)
+    {
+        if (!stored.is_array() || stored.size() != N)
+            return;
+        for (std::size_t i = 0; i < N; ++i)
+            FieldCodec<E>::Read(value[i], stored[i], context);
+    }
+};
+
+/// Plain described structs (not engine objects) are stored as an object of their fields.
+template <class V>
+struct FieldCodec<
+    V, std::enable_if_t<std::is_class_v<V> && !std::is_base_of_v<Object, V> && Detail::SelfDescribed<V>>>
+{
+    static nlohmann::json Write(const V& value, SerializeContext& context)
+    {
+        nlohmann::json stored = nlohmann::json::object();
+        for (const FieldInfo* field : TypeInfo::Of<V>().Fields())
+            stored[field->Name()] = field->Write(&value, context);
+        return stored;
+    }
+    static void Read(V& value, const nlohmann::json& stored, DeserializeContext& context)
+    {
+        if (!stored.is_object())
+            return;
+        for (const FieldInfo* field : TypeInfo::Of<V>().Fields())
+            if (auto found = stored.find(field->Name()); found != stored.end())
+                field->Read(&value, *found, context);
+    }
+};
+
+/// Codecs for value types made of a fixed list of float or integer channels.
+#define ENGINE_CHANNEL_CODEC(Type, Channel, ...)                                                             \
+    template <>                                                                                              \
+    struct FieldCodec<Type>                                                                                  \
+    {                                                                                                        \
+        static nlohmann::json Write(const Type& value, SerializeContext&)                                    \
+        {                                                                                                    \
+            nlohmann::json stored = nlohmann::json::array();                                                 \
+            for (Channel Type::*member : std::initializer_list<Channel Type::*>{__VA_ARGS__})                \
+                stored.push_back(value.*member);                                                             \
+            return stored;                                                                                   \
+        }                                                                                                    \
+        static void Read(Type& value, const nlohmann::json& stored, DeserializeContext&)                     \
+        {                                                                                                    \
+            std::initializer_list<Channel Type::*> members = {__VA_ARGS__};                                  \
+            if (!stored.is_array() || stored.size() != members.size())                                       \
+                return;                                                                                      \
+            std::size_t i = 0;                                                                               \
+            for (auto member : members)                                                                      \
+                value.*member = stored[i++].get<Channel>();                                                  \
+        }                                                                                                    \
+    };
+
+namespace Detail
+{
+
+template <class T, class V>
+FieldInfo MakeField(std::string name, V T::*member, FieldAccess access,
+                    std::vector<FieldAttribute> attributes)
+{
+    auto writer = [member](const void* owner, SerializeContext& context)
+    { return FieldCodec<V>::Write(static_cast<const T*>(owner)->*member, context); };
+    auto reader = [member](void* owner, const nlohmann::json& stored, DeserializeContext& context)
+    { FieldCodec<V>::Read(static_cast<T*>(owner)->*member, stored, context); };
+    auto locator = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+    return FieldInfo(std::move(name), typeid(V), TypeName::Of<V>(), access, std::move(attributes), writer,
+                     reader, locator);
+}
+
+} // namespace Detail
+} // namespace Engine

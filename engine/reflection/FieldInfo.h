@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/reflection/FieldAttribute.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Engine
+{
+
+class SerializeContext;
+class DeserializeContext;
+
+/// One stored field of a described type: its name, value type, attributes and how to write and read it.
+class FieldInfo
+{
+public:
+    using Writer = std::function<nlohmann::json(const void* owner, SerializeContext& context)>;
+    using Reader =
+        std::function<void(void* owner, const nlohmann::json& stored, DeserializeContext& context)>;
+    using Locator = std::function<void*(void* owner)>;
+
+    FieldInfo(std::string name, std::type_index valueType, std::string typeName, FieldAccess access,
+              std::vector<FieldAttribute> attributes, Writer writer, Reader reader, Locator locator);
+
+    // Description
+    const std::string& Name() const { return m_name; }
+    std::type_index ValueType() const { return m_valueType; }
+    /// The value type's name as messages print it ("Int32", "List<Single>").
+    const std::string& TypeName() const { return m_typeName; }
+    FieldAccess Access() const { return m_access; }
+    const std::vector<FieldAttribute>& Attributes() const { return m_attributes; }
+    bool HasAttribute(const std::string& name) const;
+    /// The attribute of that name, or null.
+    const FieldAttribute* Attribute(const std::string& name) const;
+
+    // Values
+    nlohmann::json Write(const void* owner, SerializeContext& context) const;
+    void Read(void* owner, const nlohmann::json& stored, DeserializeContext& context) const;
+    /// The field inside owner when its value type is V, else null.
+    template <class V>
+    V* Pointer(void* owner) const
+    {
+        return m_valueType == typeid(V) ? static_cast<V*>(m_locator(owner)) : nullptr;
+    }
+    void* Address(void* owner) const { return m_locator(owner); }
+
+private:
+    std::string m_name;
+    std::type_index m_valueType;
+    std::string m_typeName;
+    FieldAccess m_access;
+    std::vector<FieldAttribute> m_attributes;
+    Writer m_writer;
+    Reader m_reader;
+    Locator m_locator;
+};
+
+} // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/reflection/TypeInfo.h"
+
+#include "engine/core/Object.h"
+
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace Engine
+{
+
+struct TypeInfoRegistry
+{
+    std::mutex mutex;
+    std::vector<std::unique_ptr<TypeInfo>> types;
+    std::unordered_map<std::type_index, TypeInfo*> byId;
+    std::map<std::string, TypeInfo*, std::less<>> byName;
+
+    static TypeInfoRegistry& Get()
+    {
+        static TypeInfoRegistry registry;
+        return registry;
+    }
+};
+
+TypeInfo::TypeInfo(std::type_index id, std::string name, std::string qualifiedName)
+    : m_id(id), m_name(std::move(name)), m_qualifiedName(std::move(qualifiedName))
+{
+}
+
+bool TypeInfo::IsSubclassOf(const TypeInfo& other) const
+{
+    for (const TypeInfo* type = this; type; type = type->m_base)
+        if (type == &other)
+            return true;
+    return false;
+}
+
+std::unique_ptr<Object> TypeInfo::Create() const
+{
+    return m_factory ? m_factory() : nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::Fields() const
+{
+    std::vector<const FieldInfo*> fields = m_base ? m_base->Fields() : std::vector<const FieldInfo*>();
+    for (const FieldInfo& field : m_fields)
+        fields.push_back(&field);
+    return fields;
+}
+
+const FieldInfo* TypeInfo::Field(const std::string& name) const
+{
+    for (const TypeInfo* type = this; type; type = type->m_base)
+        for (const FieldInfo& field : type->m_fields)
+            if (field.Name() == name)
+                return &field;
+    return nullptr;
+}
+
+const TypeInfo* TypeInfo::Find(const std::string& name)
+{
+    TypeInfoRegistry& registry = TypeInfoRegistry::Get();
+    std::lock_guard lock(registry.mutex);
+    auto found = registry.byName.find(name);
+    return found == registry.byName.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeInfo::Find(std::type_index id)
+{
+    TypeInfoRegistry& registry = TypeInfoRegistry::Get();
+    std::lock_guard lock(registry.mutex);
+    auto found = registry.byId.find(id);
+    return found == registry.byId.end() ? nullptr : found->second;
+}
+
+namespace Detail
+{
+
+std::unique_ptr<TypeInfo> NewTypeInfo(std::type_index id, std::string name, std::string qualifiedName)
+{
+    return std::make_unique<TypeInfo>(id, std::move(name), std::move(qualifiedName));
+}
+
+TypeInfo& RegisterTypeInfo(std::unique_ptr<TypeInfo> info)
+{
+    TypeInfoRegistry& registry = TypeInfoRegistry::Get();
+    std::lock_guard lock(registry.mutex);
+    TypeInfo* raw = info.get();
+    registry.types.push_back(std::move(info));
+    registry.byId.emplace(raw->Id(), raw);
+    registry.byName.emplace(raw->QualifiedName(), raw);
+    registry.byName.emplace(raw->Name(), raw);
+    return *raw;
+}
+
+} // namespace Detail
+} // namespace Engine

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "engine/reflection/FieldAttribute.h"
+#include "engine/reflection/FieldInfo.h"
+#include "engine/reflection/TypeName.h"
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace Engine
+{
+
+class Object;
+class Component;
+
+template <class T>
+class TypeBuilder;
+
+/// What the engine knows of a described class: names, base, factory, component rules and stored fields.
+/// A class describes itself once with `static void Describe(Engine::TypeBuilder<T>& type)`.
+class TypeInfo
+{
+public:
+    using Factory = std::function<std::unique_ptr<Object>()>;
+
+    // Names
+    /// The name as messages print it, with generic arguments ("SingleOrList<Color>").
+    const std::string& Name() const { return m_name; }
+    /// The namespace-qualified name with dots ("Zemu.UI.ScrollList").
+    const std::string& QualifiedName() const { return m_qualifiedName; }
+    std::type_index Id() const { return m_id; }
+
+    // Hierarchy
+    const TypeInfo* Base() const { return m_base; }
+    /// True for this type and every type derived from it through described bases.
+    bool IsSubclassOf(const TypeInfo& other) const;
+    bool IsComponent() const { return m_isComponent; }
+
+    // Components
+    /// A new default instance, or null for abstract types and types without a default constructor.
+    std::unique_ptr<Object> Create() const;
+    bool CanCreate() const { return static_cast<bool>(m_factory); }
+    /// Callback order against other components; lower runs earlier, 0 by default.
+    int ExecutionOrder() const { return m_executionOrder; }
+    /// Components added together with this one when missing.
+    const std::vector<const TypeInfo*>& RequiredComponents() const { return m_required; }
+    /// True when a scene object may hold only one copy.
+    bool DisallowMultiple() const { return m_disallowMultiple; }
+
+    // Fields
+    /// Stored fields declared by this type itself, in declaration order.
+    const std::vector<FieldInfo>& OwnFields() const { return m_fields; }
+    /// Stored fields of the bases first, then this type's.
+    std::vector<const FieldInfo*> Fields() const;
+    /// The stored field of that name here or in a base, or null.
+    const FieldInfo* Field(const std::string& name) const;
+
+    // Look-up
+    template <class T>
+    static const TypeInfo& Of();
+    /// The described type of that name (qualified or bare), among those described so far.
+    static const TypeInfo* Find(const std::string& name);
+    static const TypeInfo* Find(std::type_index id);
+
+    /// Made by the registry only; use Of<T>() or Find.
+    TypeInfo(std::type_index id, std::string name, std::string qualifiedName);
+
+private:
+    template <class T>
+    friend class TypeBuilder;
+
+    std::type_index m_id;
+    std::string m_name;
+    std::string m_qualifiedName;
+    const TypeInfo* m_base = nullptr;
+    bool m_isComponent = false;
+    Factory m_factory;
+    int m_executionOrder = 0;
+    std::vector<const TypeInfo*> m_required;
+    bool m_disallowMultiple = false;
+    std::vector<FieldInfo> m_fields;
+};
+
+namespace Detail
+{
+template <class T, class V>
+FieldInfo MakeField(std::string name, V T::*member, FieldAccess access,
+                    std::vector<FieldAttribute> attributes);
+
+/// Registers info under its names; the registry keeps it for the program's life.
+TypeInfo& RegisterTypeInfo(std::unique_ptr<TypeInfo> info);
+std::unique_ptr<TypeInfo> NewTypeInfo(std::type_index id, std::string name, std::string qualifiedName);
+
+template <class T>
+concept SelfDescribed = requires(TypeBuilder<T>& builder)
+{
+    T::Describe(builder);
+};
+template <class T>
+concept InheritsDescribe = requires
+{
+    &T::Describe;
+};
+} // namespace Detail
+
+/// Collects a class's description inside its Describe function.
+template <class T>
+class TypeBuilder
+{
+public:
+    explicit TypeBuilder(TypeInfo& info) : m_info(info) {}
+
+    /// Names the described base whose fields and rules come first.
+    template <class B>
+    TypeBuilder& Base()
+    {
+        static_assert(std::is_base_of_v<B, T>);
+        m_info.m_base = &TypeInfo::Of<B>();
+        m_info.m_executionOrder = m_info.m_base->m_executionOrder;
+        m_info.m_disallowMultiple = m_info.m_base->m_disallowMultiple;
+        m_info.m_required = m_info.m_base->m_required;
+        return *this;
+    }
+    /// Callback order against other components (lower first).
+    TypeBuilder& Order(int executionOrder)
+    {
+        m_info.m_executionOrder = executionOrder;
+        return *this;
+    }
+    /// Component C is added with this one when the scene object lacks it.
+    template <class C>
+    TypeBuilder& Requires()
+    {
+        m_info.m_required.push_back(&TypeInfo::Of<C>());
+        return *this;
+    }
+    /// A scene object may hold one copy only.
+    TypeBuilder& DisallowMultiple()
+    {
+        m_info.m_disallowMultiple = true;
+        return *this;
+    }
+    /// Declares a stored field; the default is the member's value after default construction.
+    template <class V>
+    TypeBuilder& Field(std::string name, V T::*member, std::vector<FieldAttribute> attributes = {},
+                       FieldAccess access = FieldAccess::Private)
+    {
+        m_info.m_fields.push_back(Detail::MakeField(std::move(name), member, access, std::move(attributes)));
+        return *this;
+    }
+
+private:
+    TypeInfo& m_info;
+};
+
+template <class T>
+const TypeInfo& TypeInfo::Of()
+{
+    static const TypeInfo& info = []() -> const TypeInfo&
+    {
+        auto owned = Detail::NewTypeInfo(typeid(T), TypeName::Of<T>(), TypeName::QualifiedOf<T>());
+        owned->m_isComponent = std::is_base_of_v<Component, T>;
+        if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> &&
+                      !std::is_abstract_v<T>)
+            owned->m_factory = [] { return std::unique_ptr<Object>(new T()); };
+        TypeInfo& registered = Detail::RegisterTypeInfo(std::move(owned));
+        if constexpr (Detail::SelfDescribed<T>)
+        {
+            TypeBuilder<T> builder(registered);
+            T::Describe(builder);
+        }
+        else
+        {
+            static_assert(!Detail::InheritsDescribe<T>,
+                          "a class whose base describes itself must declare its own static Describe");
+        }
+        return registered;
+    }();
+    return info;
+}
+
+} // namespace Engine
