@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/diagnostics/LogLevel.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/TypeName.h"
+#include "framework/core/extensions/ObjectExtensions.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine
+{
+class Transform;
+}
+
+namespace Zemu::Helpers
+{
+
+/// Log-line prefixes, logging with an object as context, and timed debug lines for the editor's views.
+class ZemuLogger
+{
+public:
+    /// Segments of a full debug circle.
+    static constexpr int DEFAULT_CIRCLE_SAMPLES = 16;
+
+    // Prefixes
+    /// The hook every prefix passes through; returns the text unchanged.
+    static std::string FormatDebugPrefix(std::string className);
+    /// The bare class name of T (no generic arguments), through FormatDebugPrefix.
+    template <class T>
+    static std::string FormatDebugPrefix()
+    {
+        return FormatDebugPrefix(Engine::TypeName::BareOf<T>());
+    }
+
+    // Logging: the object's prefix, a blank and the message, with the object as context
+    template <class T>
+    static void LogInfo(const T& object, std::string_view message, bool includeComponentName = true)
+    {
+        Write(Engine::LogLevel::Info,
+              Extensions::ObjectExtensions::GetDebugPrefix(object, includeComponentName), message,
+              ContextOf(object));
+    }
+    template <class T>
+    static void LogWarning(const T& object, std::string_view message, bool includeComponentName = true)
+    {
+        Write(Engine::LogLevel::Warning,
+              Extensions::ObjectExtensions::GetDebugPrefix(object, includeComponentName), message,
+              ContextOf(object));
+    }
+    template <class T>
+    static void LogError(const T& object, std::string_view message, bool includeComponentName = true)
+    {
+        Write(Engine::LogLevel::Error,
+              Extensions::ObjectExtensions::GetDebugPrefix(object, includeComponentName), message,
+              ContextOf(object));
+    }
+
+    // Timed debug lines (duration in seconds, 0 = one frame)
+    static void DrawTransformAxes(const Engine::Transform& transform, float duration = 0);
+    static void DrawAxes(const Engine::Vector3& position, const Engine::Vector3& right,
+                         const Engine::Vector3& up, const Engine::Vector3& forward, float duration = 0);
+    static void DrawRect(const Engine::Vector3& center, const Engine::Vector2& extents,
+                         const Engine::Vector3& normal, const Engine::Color& color, float duration = 0);
+    static void DrawBox(const Engine::Vector3& center, const Engine::Vector3& extents,
+                        const Engine::Color& color, float duration = 0);
+    static void DrawBox(const Engine::Vector3& center, const Engine::Vector3& extents,
+                        const Engine::Quaternion& rotation, const Engine::Color& color, float duration = 0);
+    static void DrawCircle(const Engine::Vector3& center, const Engine::Vector3& firstPoint,
+                           const Engine::Vector3& normal, const Engine::Color& color, float duration = 0,
+                           float degrees = 360, int samples = DEFAULT_CIRCLE_SAMPLES);
+    static void DrawSphere(const Engine::Vector3& center, float radius, const Engine::Color& color,
+                           float duration = 0, int samples = DEFAULT_CIRCLE_SAMPLES);
+    static void DrawCapsule(const Engine::Vector3& p1, const Engine::Vector3& p2, float radius,
+                            const Engine::Color& color, float duration = 0);
+    static void DrawViewCone(const Engine::Vector3& center, const Engine::Vector3& forward,
+                             const Engine::Vector3& normal, float viewAngle, const Engine::Color& color,
+                             float duration = 0, int samples = DEFAULT_CIRCLE_SAMPLES);
+    static void DrawViewCone(const Engine::Transform& transform, float size, float viewAngle,
+                             const Engine::Color& color, float duration = 0,
+                             int samples = DEFAULT_CIRCLE_SAMPLES);
+
+private:
+    static void Write(Engine::LogLevel level, const std::string& prefix, std::string_view message,
+                      const Engine::Object* context);
+    template <class T>
+    static const Engine::Object* ContextOf(const T& object)
+    {
+        if constexpr (std::is_base_of_v<Engine::Object, T>)
+            return &object;
+        else
+            return nullptr;
+    }
+};
+
+} // namespace Zemu::Helpers
