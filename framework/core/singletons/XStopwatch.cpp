@@ -1,7 +1,7 @@
 #include "framework/core/singletons/XStopwatch.h"
 
 #include "engine/core/Time.h"
-#include "engine/text/NumberFormat.h"
+#include "engine/text/Format.h"
 
 namespace Zemu
 {
@@ -44,7 +44,7 @@ void XStopwatch::Reset()
 
 std::string XStopwatch::ToString() const
 {
-    return Engine::NumberFormat::Number(Elapsed(), 2) + "s (" + (m_isRunning ? "Running" : "Paused") + ")";
+    return Engine::Format("{0:N2}s ({1})", Elapsed(), m_isRunning ? "Running" : "Paused");
 }
 
 } // namespace Zemu

@@ -5,7 +5,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/text/NumberFormat.h"
+#include "engine/text/Format.h"
 #include "framework/core/extensions/ObjectExtensions.h"
 #include "framework/core/singletons/RoutineRunner.h"
 
@@ -119,9 +119,8 @@ void XTimer::Elapse()
 
 std::string XTimer::ToString() const
 {
-    return Engine::NumberFormat::Number(Elapsed(), 2) + "s / " + Engine::NumberFormat::Number(Duration(), 2) +
-           "s (" + Engine::NumberFormat::Percent(Progress(), 0) + ", " + (m_isPaused ? "Paused" : "Running") +
-           ")";
+    return Engine::Format("{0:N2}s / {1:N2}s ({2:P0}, {3})", Elapsed(), Duration(), Progress(),
+                          m_isPaused ? "Paused" : "Running");
 }
 
 void XTimer::UpdateMonitoring()

@@ -1,0 +1,62 @@
+#include "engine/diagnostics/LogCapture.h"
+#include "engine/text/Format.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+enum class Mode
+{
+    Paused,
+    Running,
+};
+
+} // namespace
+
+ENGINE_ENUM(Mode, Paused, Running)
+
+namespace
+{
+
+using Engine::Format;
+
+struct FormatCase
+{
+    std::string expected;
+    std::string actual;
+};
+
+class FormatTest : public ::testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(FormatTest, WritesTheInvariantForms)
+{
+    EXPECT_EQ(GetParam().actual, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, FormatTest,
+    ::testing::Values(FormatCase{"1.50s / 2.00s (75 %, Running)",
+                                 Format("{0:N2}s / {1:N2}s ({2:P0}, {3})", 1.5f, 2.0f, 0.75f, Mode::Running)},
+                      FormatCase{"1,234,567.89", Format("{0:N2}", 1234567.891)},
+                      FormatCase{"-0.5", Format("{0:F1}", -0.5)}, FormatCase{"1.5", Format("{0}", 1.5f)},
+                      FormatCase{"0.1", Format("{0}", 0.1f)}, FormatCase{"007", Format("{0:D3}", 7)},
+                      FormatCase{"FF", Format("{0:X}", 255)}, FormatCase{"{x} 3", Format("{{x}} {0}", 3)},
+                      FormatCase{"  ab|cd  |", Format("{0,4}|{1,-4}|", "ab", "cd")},
+                      FormatCase{"3.14", Format("{0:0.00}", 3.14159)},
+                      FormatCase{"7.250", Format("{0:0.000}", 7.25)},
+                      FormatCase{"123", Format("{0:000}", 123.4)},
+                      FormatCase{"True 2", Format("{0} {1}", true, 2u)},
+                      FormatCase{"<size=12>x</size>", Format("<size={0}>{1}</size>", 12, "x")},
+                      FormatCase{"2", Format("{0:0.##}", 2.0)}, FormatCase{"2.5", Format("{0:0.##}", 2.5)}));
+
+TEST(Format, AnItemWithoutArgumentStaysAndLogs)
+{
+    Engine::LogCapture capture;
+    EXPECT_EQ(Format("{0} {1}", 5), "5 {1}");
+    EXPECT_EQ(capture.Messages(Engine::LogLevel::Error).size(), 1u);
+}
+
+} // namespace
