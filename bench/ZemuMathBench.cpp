@@ -8,7 +8,7 @@ namespace
 {
 
 using Zemu::InterpolationType;
-using Zemu::ZemuMath;
+using Zemu::Helpers::ZemuMath;
 
 constexpr InterpolationType CURVES[] = {
     InterpolationType::Linear,       InterpolationType::Smooth,         InterpolationType::Smoother,

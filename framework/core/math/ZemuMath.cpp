@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-namespace Zemu
+namespace Zemu::Helpers
 {
 
 using Engine::Color;
@@ -404,4 +404,4 @@ float ZemuMath::BezierQuarticLerp(float t, float y1, float y2, float y3)
            4.0f * rest * t * t * t * y3 + t * t * t * t;
 }
 
-} // namespace Zemu
+} // namespace Zemu::Helpers

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <typeindex>
 
-namespace Zemu
+namespace Zemu::Helpers
 {
 
 /// The framework's easing and interpolation library: eased factors and their inverses, and eased
@@ -135,4 +135,4 @@ public:
     static float BezierQuarticLerp(float t, float y1, float y2, float y3);
 };
 
-} // namespace Zemu
+} // namespace Zemu::Helpers

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Zemu::InterpolationType;
 using Zemu::IntRounding;
-using Zemu::ZemuMath;
+using Zemu::Helpers::ZemuMath;
 
 namespace
 {
