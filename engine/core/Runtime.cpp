@@ -54,6 +54,7 @@ void Runtime::RunFrame()
     AdvanceClocks();
     for (EngineSystem* system : m_systems)
         system->PollInput();
+    m_mainThread->Drain();
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSettings.h"
 #include "engine/events/Event.h"
@@ -48,6 +49,10 @@ public:
     /// Virtual clock only: moves real time without running a frame.
     void AdvanceRealTime(double seconds);
     VirtualClock* GetVirtualClock() const { return m_virtualClock; }
+
+    // Work from other threads
+    /// The queue whose work runs on the main thread at the start of each frame.
+    const std::shared_ptr<MainThreadQueue>& MainThread() const { return m_mainThread; }
 
     // Application
     void NotifyPause(bool paused);
@@ -147,6 +152,7 @@ private:
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::vector<EngineSystem*> m_systems;
     RoutineScheduler m_routines;
+    std::shared_ptr<MainThreadQueue> m_mainThread = std::make_shared<MainThreadQueue>();
 
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_keepAliveScene;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/crypto/Bytes.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Engine
+{
+
+/// Resources packed with the game, loaded by path inside the resources folder without the file extension
+/// ("Levels/Part_01/Level_001"). A loaded resource stays cached until nothing refers to it any more and
+/// UnloadUnusedAssets runs. A path that leaves the folder is refused with an error.
+class Resources
+{
+public:
+    /// Makes an asset of type T from a file's bytes; null when the bytes are no such asset.
+    using Loader = std::function<std::unique_ptr<Asset>(const std::string& name, const Bytes& bytes)>;
+
+    // Loading
+    /// The resource at path as a T, loaded now; null (with an error logged) when it is missing or refused.
+    template <class T>
+    static T* Load(const std::string& path)
+    {
+        return dynamic_cast<T*>(Load(path, typeid(T)));
+    }
+    static Asset* Load(const std::string& path, std::type_index type);
+    /// Reads the file on a background thread; completion gets the asset (or null) on the main thread.
+    template <class T>
+    static void LoadAsync(const std::string& path, std::function<void(T*)> completion)
+    {
+        LoadAsync(path, typeid(T),
+                  [completion = std::move(completion)](Asset* asset)
+                  {
+                      if (completion)
+                          completion(dynamic_cast<T*>(asset));
+                  });
+    }
+    static void LoadAsync(const std::string& path, std::type_index type,
+                          std::function<void(Asset*)> completion);
+    /// Frees every cached resource that no Ref names any more.
+    static void UnloadUnusedAssets();
+    /// The number of cached resources.
+    static std::size_t LoadedCount();
+
+    // Kinds of resources
+    /// Files with one of extensions (".json") become T through loader. TextAsset reads every file.
+    static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+
+private:
+    static Asset* Finish(const std::string& key, const std::string& name, std::type_index type,
+                         const Bytes* bytes, const std::string& error);
+};
+
+} // namespace Engine

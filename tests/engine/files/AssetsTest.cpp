@@ -1,0 +1,146 @@
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/diagnostics/LogCapture.h"
+#include "engine/files/AssetFolders.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/Resources.h"
+#include "engine/files/StreamingAssets.h"
+#include "engine/files/TextAsset.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace
+{
+
+using namespace Engine;
+
+/// An asset folder of its own with a text resource and a streaming file.
+class AssetsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = std::filesystem::temp_directory_path() /
+               ("brindlet-assets-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Resources" / "Levels");
+        std::filesystem::create_directories(root / "StreamingAssets" / "ZemuLoca");
+        ASSERT_TRUE(FileSystem::WriteAllText((root / "Resources" / "SettingsTemplate.xml").string(), "<S/>"));
+        ASSERT_TRUE(FileSystem::WriteAllText((root / "Resources" / "Levels" / "Info.txt").string(), "7"));
+        ASSERT_TRUE(
+            FileSystem::WriteAllText((root / "StreamingAssets" / "ZemuLoca" / "eng.json").string(), "{}"));
+        AssetFolders::SetRoot(root.string());
+    }
+    void TearDown() override
+    {
+        Resources::UnloadUnusedAssets();
+        AssetFolders::SetRoot({});
+        std::filesystem::remove_all(root);
+    }
+    /// Runs frames until done is set (the background read has come back).
+    void FramesUntil(const bool& done)
+    {
+        for (int i = 0; i < 100000 && !done; ++i)
+        {
+            runtime.Advance(0.01);
+            std::this_thread::yield();
+        }
+    }
+
+    std::filesystem::path root;
+    Runtime runtime;
+};
+
+TEST_F(AssetsTest, LoadsTextResourcesByPathWithoutExtensionAndCachesThem)
+{
+    auto* text = Resources::Load<TextAsset>("SettingsTemplate");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "<S/>");
+    EXPECT_EQ(Resources::Load<TextAsset>("SettingsTemplate"), text);
+    EXPECT_EQ(Resources::Load<TextAsset>("Levels\\Info")->Text(), "7");
+}
+
+TEST_F(AssetsTest, UnloadsOnlyWhatNoRefNames)
+{
+    Ref<TextAsset> kept = Resources::Load<TextAsset>("SettingsTemplate");
+    Resources::Load<TextAsset>("Levels/Info");
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::LoadedCount(), 1u);
+    EXPECT_TRUE(kept);
+}
+
+struct RefusedPath
+{
+    const char* path;
+};
+
+class RefusedPaths : public AssetsTest, public ::testing::WithParamInterface<RefusedPath>
+{
+};
+
+TEST_P(RefusedPaths, PathsLeavingTheFolderAreRefused)
+{
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load<TextAsset>(GetParam().path), nullptr);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ::testing::ElementsAre(::testing::HasSubstr("leaves the resources folder")));
+    EXPECT_EQ(StreamingAssets::Read(GetParam().path).status, AssetRead::Status::Refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RefusedPaths,
+                         ::testing::Values(RefusedPath{"../secret"}, RefusedPath{"/etc/passwd"},
+                                           RefusedPath{"Levels/../../x"}, RefusedPath{"..\\x"}));
+
+TEST_F(AssetsTest, AMissingResourceIsNullWithAnError)
+{
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load<TextAsset>("Nothing"), nullptr);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ::testing::ElementsAre("Resources: there is no resource at 'Nothing'."));
+}
+
+TEST_F(AssetsTest, BackgroundLoadsCompleteOnTheMainThread)
+{
+    bool done = false;
+    TextAsset* loaded = nullptr;
+    std::thread::id completedOn;
+    Resources::LoadAsync<TextAsset>("Levels/Info",
+                                    [&](TextAsset* asset)
+                                    {
+                                        loaded = asset;
+                                        completedOn = std::this_thread::get_id();
+                                        done = true;
+                                    });
+    FramesUntil(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Text(), "7");
+}
+
+TEST_F(AssetsTest, StreamingReadsReportTheirOutcome)
+{
+    bool done = false;
+    AssetRead result;
+    StreamingAssets::ReadAsync("ZemuLoca/eng.json",
+                               [&](const AssetRead& read)
+                               {
+                                   result = read;
+                                   done = true;
+                               });
+    FramesUntil(done);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_EQ(result.Text(), "{}");
+
+    AssetRead missing = StreamingAssets::Read("ZemuLoca/ger.json");
+    EXPECT_EQ(missing.status, AssetRead::Status::NotFound);
+    EXPECT_FALSE(missing.error.empty());
+}
+
+} // namespace
