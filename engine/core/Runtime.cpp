@@ -35,6 +35,9 @@ Runtime::Runtime(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)), m_pr
 Runtime::~Runtime()
 {
     TearDown();
+    m_systems.clear();
+    while (!m_ownedSystems.empty())
+        m_ownedSystems.pop_back();
     g_current = m_previous;
 }
 

@@ -67,6 +67,27 @@ public:
     /// Adds a subsystem the frame drives, in the order added; the runtime does not own it.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    /// The runtime's own subsystem of type T, made (and driven by the frame) on first use; it outlives
+    /// every scene object of the runtime.
+    template <class T>
+    T& System()
+    {
+        for (const auto& owned : m_ownedSystems)
+            if (auto* typed = dynamic_cast<T*>(owned.get()))
+                return *typed;
+        m_ownedSystems.push_back(std::make_unique<T>());
+        AddSystem(m_ownedSystems.back().get());
+        return static_cast<T&>(*m_ownedSystems.back());
+    }
+    /// The runtime's own subsystem of type T, or null when none was made.
+    template <class T>
+    T* FindSystem() const
+    {
+        for (const auto& owned : m_ownedSystems)
+            if (auto* typed = dynamic_cast<T*>(owned.get()))
+                return typed;
+        return nullptr;
+    }
 
     // Clock readings (see Time)
     double GameTime() const { return m_inFixedStep ? m_fixedTime : m_time; }
@@ -128,6 +149,7 @@ private:
     void ForgetScene(Scene* scene);
     void TearDown();
 
+    std::vector<std::unique_ptr<EngineSystem>> m_ownedSystems;
     std::unique_ptr<Clock> m_clock;
     VirtualClock* m_virtualClock = nullptr;
     TimeSettings m_settings;
