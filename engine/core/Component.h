@@ -62,3 +62,6 @@ private:
 };
 
 } // namespace Engine
+
+// The look-up templates above are defined with the scene object.
+#include "engine/core/SceneObject.h"
