@@ -145,6 +145,14 @@ Status FileSystem::Delete(const std::string& path)
     return Status::Success();
 }
 
+Status FileSystem::KeepAsDamaged(const std::string& path)
+{
+    std::string damaged = path + ".damaged";
+    if (std::rename(path.c_str(), damaged.c_str()) != 0)
+        return Status::Failure("can't keep '" + path + "' as '" + damaged + "': " + SystemError());
+    return Status::Success();
+}
+
 void FileSystem::SetBeforeReplaceHook(std::function<bool(const std::string& target)> hook)
 {
     g_beforeReplace = std::move(hook);

@@ -28,6 +28,9 @@ public:
     /// Copies source over target (atomically, like every write).
     static Status Copy(const std::string& source, const std::string& target);
     static Status Delete(const std::string& path);
+    /// Moves an unreadable file aside as path + ".damaged" (replacing an older one), so nothing overwrites
+    /// it.
+    static Status KeepAsDamaged(const std::string& path);
 
     // Tests
     /// Called after the temporary file is written and before it replaces the target; returning false

@@ -46,9 +46,10 @@ struct Registry
 
 std::mutex g_kindsMutex;
 
+/// Cached resources are told apart by kind, folder and path, so a changed asset folder loads afresh.
 std::string KeyOf(const std::string& path, std::type_index type)
 {
-    return std::string(type.name()) + "|" + path;
+    return std::string(type.name()) + "|" + AssetFolders::Resources() + "|" + path;
 }
 
 /// The file for path of a kind: the first with a matching extension (any extension for an empty list).
