@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 #include <string>
 
 namespace Support
@@ -23,7 +25,8 @@ public:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        m_path = std::filesystem::temp_directory_path() / ("brindlet-data-" + name);
+        m_path = std::filesystem::temp_directory_path() /
+                 ("brindlet-data-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
         ::setenv("BRINDLET_DATA_DIR", m_path.c_str(), 1);

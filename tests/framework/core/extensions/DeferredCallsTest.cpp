@@ -73,9 +73,9 @@ TEST_F(DeferredCalls, ADestroyedOrStoppedCallNeverRuns)
     host->StopRoutine(stopped);
     BehaviourExtensions::DoAfter(host, 1, [&] { ++calls; });
     Object::Destroy(host);
+    EXPECT_FALSE(BehaviourExtensions::DoAfter(host, 1, [&] { ++calls; }));
     Seconds(2);
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(BehaviourExtensions::DoAfter(host, 1, [&] { ++calls; }));
 }
 
 Routine TwoFrames(int& steps)

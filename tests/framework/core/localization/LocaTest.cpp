@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 #include <functional>
 #include <thread>
 
@@ -34,9 +36,9 @@ class LocaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root =
-            std::filesystem::temp_directory_path() /
-            ("brindlet-loca-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = std::filesystem::temp_directory_path() /
+               ("brindlet-loca-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "StreamingAssets" / "ZemuLoca");
         Write("_supported.json", R"(["German", "english", 14])");
