@@ -43,9 +43,12 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
-    /// Before the stored fields are written (saving, cloning).
+
+public:
+    // Stored-field hooks (called by loading, saving and cloning)
+    /// Before the stored fields are written.
     virtual void OnBeforeSave() {}
-    /// After the stored fields were read (loading, cloning).
+    /// After the stored fields were read.
     virtual void OnAfterLoad() {}
 
 private:

@@ -28,6 +28,8 @@ std::vector<Behaviour*> Lifecycle::Collect(const std::vector<SceneObject*>& root
     {
         if (!Engine::IsAlive(root) || (activeOnly && !root->ActiveInHierarchy()))
             continue;
+        if (activeOnly && !root->IsInScene())
+            continue;
         root->Walk(
             [&](SceneObject& object)
             {

@@ -39,6 +39,8 @@ public:
     bool ActiveSelf() const { return m_activeSelf; }
     /// Active itself and every ancestor active.
     bool ActiveInHierarchy() const;
+    /// False for objects outside every scene (templates): their components get no engine callbacks.
+    bool IsInScene() const { return GetScene() != nullptr; }
     void SetActive(bool active);
 
     // Hierarchy
@@ -107,6 +109,7 @@ private:
     friend class SceneManager;
     friend class Lifecycle;
     friend class InstantiationAccess;
+    friend class SceneFileBuilder;
     friend class Runtime;
 
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);

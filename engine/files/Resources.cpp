@@ -28,6 +28,7 @@ struct Registry
 {
     std::map<std::type_index, Kind> kinds;
     std::map<std::string, std::unique_ptr<Asset>> cache;
+    std::map<const Object*, std::string> paths;
 
     static Registry& Get()
     {
@@ -157,8 +158,22 @@ void Resources::LoadAsync(const std::string& path, std::type_index type,
 
 void Resources::UnloadUnusedAssets()
 {
-    std::erase_if(Registry::Get().cache,
-                  [](const auto& entry) { return entry.second->Life().use_count() == 1; });
+    Registry& registry = Registry::Get();
+    std::erase_if(registry.cache,
+                  [&](const auto& entry)
+                  {
+                      if (entry.second->Life().use_count() > 1)
+                          return false;
+                      registry.paths.erase(entry.second.get());
+                      return true;
+                  });
+}
+
+std::optional<std::string> Resources::PathOf(const Object* asset)
+{
+    const auto& paths = Registry::Get().paths;
+    auto found = paths.find(asset);
+    return found == paths.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
 std::size_t Resources::LoadedCount()
@@ -192,6 +207,7 @@ Asset* Resources::Finish(const std::string& key, const std::string& name, std::t
         return nullptr;
     }
     Asset* raw = asset.get();
+    Registry::Get().paths[raw] = name;
     Registry::Get().cache[key] = std::move(asset);
     return raw;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     static void UnloadUnusedAssets();
     /// The number of cached resources.
     static std::size_t LoadedCount();
+    /// The path a cached resource was loaded from, or none for an object that is no cached resource.
+    static std::optional<std::string> PathOf(const Object* asset);
 
     // Kinds of resources
     /// Files with one of extensions (".json") become T through loader. TextAsset reads every file.
