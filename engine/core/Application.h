@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace Engine
 {
 
-/// The running application: quitting and whether it plays.
+/// The running application: quitting, whether it plays and where its data lies.
 class Application
 {
 public:
@@ -12,6 +14,12 @@ public:
     static bool QuitRequested();
     /// True while a runtime runs frames.
     static bool IsPlaying();
+
+    // Data folder
+    /// The application's data folder: the running executable's folder unless SetDataPath chose another.
+    static std::string DataPath();
+    /// Replaces the data folder (tests); an empty path restores the executable's folder.
+    static void SetDataPath(std::string path);
 };
 
 } // namespace Engine

@@ -58,6 +58,24 @@ const FieldInfo* TypeInfo::Field(const std::string& name) const
     return nullptr;
 }
 
+std::vector<const PropertyInfo*> TypeInfo::Properties() const
+{
+    std::vector<const PropertyInfo*> properties =
+        m_base ? m_base->Properties() : std::vector<const PropertyInfo*>();
+    for (const PropertyInfo& property : m_properties)
+        properties.push_back(&property);
+    return properties;
+}
+
+const PropertyInfo* TypeInfo::Property(const std::string& name) const
+{
+    for (const TypeInfo* type = this; type; type = type->m_base)
+        for (const PropertyInfo& property : type->m_properties)
+            if (property.Name() == name)
+                return &property;
+    return nullptr;
+}
+
 const TypeInfo* TypeInfo::Find(const std::string& name)
 {
     TypeInfoRegistry& registry = TypeInfoRegistry::Get();

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/FieldAttribute.h"
 #include "engine/reflection/FieldInfo.h"
+#include "engine/reflection/PropertyInfo.h"
 #include "engine/reflection/TypeName.h"
 
 #include <concepts>
@@ -21,7 +22,8 @@ class Component;
 template <class T>
 class TypeBuilder;
 
-/// What the engine knows of a described class: names, base, factory, component rules and stored fields.
+/// What the engine knows of a described class: names, base, factory, component rules, stored fields and
+/// read-only properties.
 /// A class describes itself once with `static void Describe(Engine::TypeBuilder<T>& type)`.
 class TypeInfo
 {
@@ -60,6 +62,14 @@ public:
     /// The stored field of that name here or in a base, or null.
     const FieldInfo* Field(const std::string& name) const;
 
+    // Properties
+    /// Read-only properties declared by this type itself, in declaration order.
+    const std::vector<PropertyInfo>& OwnProperties() const { return m_properties; }
+    /// Properties of the bases first, then this type's.
+    std::vector<const PropertyInfo*> Properties() const;
+    /// The property of that name here or in a base, or null.
+    const PropertyInfo* Property(const std::string& name) const;
+
     // Look-up
     template <class T>
     static const TypeInfo& Of();
@@ -84,6 +94,7 @@ private:
     std::vector<const TypeInfo*> m_required;
     bool m_disallowMultiple = false;
     std::vector<FieldInfo> m_fields;
+    std::vector<PropertyInfo> m_properties;
 };
 
 namespace Detail
@@ -151,6 +162,14 @@ public:
                        FieldAccess access = FieldAccess::Private)
     {
         m_info.m_fields.push_back(Detail::MakeField(std::move(name), member, access, std::move(attributes)));
+        return *this;
+    }
+    /// Declares a read-only property; getter is a const member function, a member or a callable taking
+    /// const T&. Properties are public unless declared otherwise.
+    template <class Getter>
+    TypeBuilder& Property(std::string name, Getter getter, FieldAccess access = FieldAccess::Public)
+    {
+        m_info.m_properties.push_back(Detail::MakeProperty<T>(std::move(name), std::move(getter), access));
         return *this;
     }
 

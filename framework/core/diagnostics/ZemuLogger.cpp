@@ -3,10 +3,21 @@
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/DebugLines.h"
 #include "engine/diagnostics/Log.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3Int.h"
+#include "engine/math/Vector4.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/SerializeContext.h"
+#include "engine/text/Format.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <unordered_set>
 
 namespace Zemu::Helpers
 {
@@ -26,11 +37,116 @@ Vector3 Cleaned(const Vector3& direction)
     return direction.Magnitude() < MIN_DIRECTION ? Vector3::Zero() : direction;
 }
 
+// Reflection dump: stored fields are written to JSON, then the JSON is read back as text.
+
+/// Writes object references as their text, a missing one as JSON null.
+class ReferenceTexts : public Engine::SerializeContext
+{
+public:
+    nlohmann::json WriteReference(const Engine::Object* target) override
+    {
+        return Engine::IsAlive(target) ? nlohmann::json(Engine::PropertyInfo::ObjectText(target))
+                                       : nlohmann::json(nullptr);
+    }
+};
+
+/// A number that a float holds exactly in its shortest float form, any other in its shortest double form.
+std::string FloatText(double value)
+{
+    bool fitsFloat = std::isfinite(value) && std::fabs(value) <= FLT_MAX &&
+                     static_cast<double>(static_cast<float>(value)) == value;
+    return fitsFloat ? Engine::FormatArgument(static_cast<float>(value)).Write("")
+                     : Engine::FormatArgument(value).Write("");
+}
+
+std::string JsonText(const nlohmann::json& value)
+{
+    switch (value.type())
+    {
+    case nlohmann::json::value_t::null:
+        return Engine::PropertyInfo::NULL_TEXT;
+    case nlohmann::json::value_t::string:
+        return value.get<std::string>();
+    case nlohmann::json::value_t::boolean:
+        return Engine::FormatArgument(value.get<bool>()).Write("");
+    case nlohmann::json::value_t::number_integer:
+        return std::to_string(value.get<long long>());
+    case nlohmann::json::value_t::number_unsigned:
+        return std::to_string(value.get<unsigned long long>());
+    case nlohmann::json::value_t::number_float:
+        return FloatText(value.get<double>());
+    case nlohmann::json::value_t::array:
+    case nlohmann::json::value_t::object:
+    {
+        bool isObject = value.is_object();
+        std::string text = isObject ? "{" : "[";
+        const char* separator = "";
+        for (auto it = value.begin(); it != value.end(); ++it)
+        {
+            text += separator + (isObject ? it.key() + ": " : std::string()) + JsonText(*it);
+            separator = ", ";
+        }
+        return text + (isObject ? "}" : "]");
+    }
+    default:
+        return value.dump();
+    }
+}
+
+/// The engine value types stored as arrays of channels, by whether their channels are whole numbers.
+bool IsChannelType(std::type_index type, bool& whole)
+{
+    static const std::unordered_set<std::type_index> floats = {
+        typeid(Engine::Vector2), typeid(Engine::Vector3), typeid(Engine::Vector4), typeid(Engine::Quaternion),
+        typeid(Engine::Color)};
+    static const std::unordered_set<std::type_index> wholes = {
+        typeid(Engine::Vector2Int), typeid(Engine::Vector3Int), typeid(Engine::Color32)};
+    whole = wholes.contains(type);
+    return whole || floats.contains(type);
+}
+
+std::string FieldText(const Engine::FieldInfo& field, const void* owner)
+{
+    ReferenceTexts references;
+    nlohmann::json stored = field.Write(owner, references);
+    const Engine::EnumInfo* enumInfo = Engine::EnumInfo::Find(field.ValueType());
+    if (enumInfo && stored.is_number_integer())
+        return enumInfo->ToString(stored.get<long long>());
+    bool whole = false;
+    if (IsChannelType(field.ValueType(), whole) && stored.is_array())
+        return Engine::PropertyInfo::ChannelsText(stored.get<std::vector<double>>(), whole);
+    return JsonText(stored);
+}
+
+bool Listed(Engine::FieldAccess access, ZemuLogger::MemberFlags flags)
+{
+    auto wanted = access == Engine::FieldAccess::Public ? ZemuLogger::MemberFlags::Public
+                                                        : ZemuLogger::MemberFlags::NonPublic;
+    return (static_cast<int>(flags) & static_cast<int>(wanted)) != 0;
+}
+
 } // namespace
 
 std::string ZemuLogger::FormatDebugPrefix(std::string className)
 {
     return className;
+}
+
+std::string ZemuLogger::DumpMembers(const void* owner, std::type_index type, MemberFlags bindingFlags)
+{
+    const Engine::TypeInfo* info = Engine::TypeInfo::Find(type);
+    std::string text = "<b>" + (info ? info->Name() : Engine::TypeName::Of(type)) + ":</b>\n";
+    text += "<b>--- Fields -----------------</b>\n";
+    if (info)
+        for (const Engine::FieldInfo* field : info->Fields())
+            if (Listed(field->Access(), bindingFlags))
+                text += field->Name() + " - " + FieldText(*field, owner) + "\n";
+    text += "<b>--- Properties -------------</b>\n";
+    if (info)
+        for (const Engine::PropertyInfo* property : info->Properties())
+            if (Listed(property->Access(), bindingFlags))
+                text += property->Name() + " - " + property->ReadText(owner) + "\n";
+    return text;
 }
 
 void ZemuLogger::Write(Engine::LogLevel level, const std::string& prefix, std::string_view message,

@@ -5,11 +5,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/TypeName.h"
 #include "framework/core/extensions/ObjectExtensions.h"
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 
 namespace Engine
 {
@@ -83,7 +86,33 @@ public:
                              const Engine::Color& color, float duration = 0,
                              int samples = DEFAULT_CIRCLE_SAMPLES);
 
+    // Reflection dump
+    /// Which members ClassToString lists, by access level.
+    enum class MemberFlags
+    {
+        Public = 1,
+        NonPublic = 2,
+        All = Public | NonPublic,
+    };
+    /// Lines: "<b>" type name ":</b>", the fields banner, "name - value" per described stored field, the
+    /// properties banner, "name - value" per described property. Values: "NULL" when missing, texts as
+    /// they are, sequences as "[a, b]", the engine's vectors and colours as "(1.00, 2.00)", described
+    /// structs as "{name: value, ...}" (see Engine::PropertyInfo::ValueText). An undescribed type shows
+    /// its name and empty sections.
+    template <class T>
+    static std::string ClassToString(const T& obj, MemberFlags bindingFlags = MemberFlags::All)
+    {
+        if constexpr (Engine::Detail::SelfDescribed<T>)
+            Engine::TypeInfo::Of<T>();
+        if constexpr (std::is_polymorphic_v<T>)
+            return DumpMembers(dynamic_cast<const void*>(&obj), typeid(obj), bindingFlags);
+        else
+            return DumpMembers(&obj, typeid(T), bindingFlags);
+    }
+
 private:
+    /// The dump of the object at owner (its most derived address) whose type is type.
+    static std::string DumpMembers(const void* owner, std::type_index type, MemberFlags bindingFlags);
     static void Write(Engine::LogLevel level, const std::string& prefix, std::string_view message,
                       const Engine::Object* context);
     template <class T>

@@ -1,0 +1,84 @@
+#include "engine/rendering/Camera.h"
+
+#include "engine/rendering/Screen.h"
+
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine
+{
+
+void Camera::Describe(TypeBuilder<Camera>& type)
+{
+    type.Base<Behaviour>().Field("orthographicSize", &Camera::m_orthographicSize);
+}
+
+Camera* Camera::Main()
+{
+    for (Camera* camera : SceneManager::FindObjectsOfType<Camera>())
+        if (camera->Enabled() && camera->CompareTag(MAIN_CAMERA_TAG))
+            return camera;
+    return nullptr;
+}
+
+float Camera::Aspect() const
+{
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
+
+int Camera::PixelWidth() const
+{
+    return Screen::Width();
+}
+
+int Camera::PixelHeight() const
+{
+    return Screen::Height();
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const
+{
+    return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const
+{
+    return ViewportToWorldPoint(ScreenToViewportPoint(position));
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const
+{
+    const Transform* transform = GetTransform();
+    Vector3 local = transform
+                        ? Quaternion::Inverse(transform->Rotation()) * (position - transform->Position())
+                        : position;
+    float height = 2 * m_orthographicSize;
+    float width = height * Aspect();
+    auto across = [](float offset, float extent) { return extent == 0 ? 0.5f : offset / extent + 0.5f; };
+    return {across(local.x, width), across(local.y, height), local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const
+{
+    float height = 2 * m_orthographicSize;
+    float width = height * Aspect();
+    Vector3 local((position.x - 0.5f) * width, (position.y - 0.5f) * height, position.z);
+    const Transform* transform = GetTransform();
+    return transform ? transform->Position() + transform->Rotation() * local : local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const
+{
+    return {position.x / static_cast<float>(PixelWidth()), position.y / static_cast<float>(PixelHeight()),
+            position.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const
+{
+    return {position.x * static_cast<float>(PixelWidth()), position.y * static_cast<float>(PixelHeight()),
+            position.z};
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
+
+#include <string>
+
+namespace Engine
+{
+
+/// An orthographic camera: it looks along its transform's forward axis and shows a box of
+/// 2 x OrthographicSize world units in height, as wide as the aspect asks, on the whole screen.
+/// Screen points are in pixels with the origin bottom-left; viewport points run 0..1 across the target;
+/// a point's z is its distance in front of the camera along forward, in world units.
+class Camera : public Behaviour
+{
+public:
+    /// The tag that marks the main camera.
+    static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
+
+    Camera() = default;
+
+    static void Describe(TypeBuilder<Camera>& type);
+
+    // Look-up
+    /// The first enabled camera tagged MainCamera on an active object of the loaded scenes, or null.
+    static Camera* Main();
+
+    // Projection
+    /// Half the visible height in world units; 5 by default.
+    float OrthographicSize() const { return m_orthographicSize; }
+    void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    /// Width over height of the target.
+    float Aspect() const;
+    /// The target's size in pixels: the screen's.
+    int PixelWidth() const;
+    int PixelHeight() const;
+
+    // Conversions
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+    Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToScreenPoint(const Vector3& position) const;
+
+private:
+    float m_orthographicSize = 5.0f;
+};
+
+} // namespace Engine
