@@ -8,11 +8,12 @@
 #include "engine/files/TextAsset.h"
 
 #include <gmock/gmock.h>
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include <unistd.h>
 #include <thread>
 
 namespace
@@ -26,10 +27,6 @@ class AssetsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = std::filesystem::temp_directory_path() /
-               ("brindlet-assets-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Resources" / "Levels");
         std::filesystem::create_directories(root / "StreamingAssets" / "ZemuLoca");
         ASSERT_TRUE(FileSystem::WriteAllText((root / "Resources" / "SettingsTemplate.xml").string(), "<S/>"));
@@ -42,7 +39,6 @@ protected:
     {
         Resources::UnloadUnusedAssets();
         AssetFolders::SetRoot({});
-        std::filesystem::remove_all(root);
     }
     /// Runs frames until done is set (the background read has come back).
     void FramesUntil(const bool& done)
@@ -54,7 +50,8 @@ protected:
         }
     }
 
-    std::filesystem::path root;
+    Support::TempFolder tempFolder{"assets"};
+    std::filesystem::path root = tempFolder.Path();
     Runtime runtime;
 };
 

@@ -1,12 +1,12 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/PersistentData.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-
-#include <unistd.h>
 
 namespace
 {
@@ -16,26 +16,15 @@ using namespace Engine;
 class FileSystemTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("brindlet-files-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        FileSystem::SetBeforeReplaceHook(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { FileSystem::SetBeforeReplaceHook(nullptr); }
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
     std::size_t FileCount() const
     {
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
     }
 
-    std::filesystem::path folder;
+    Support::TempFolder tempFolder{"files"};
+    std::filesystem::path folder = tempFolder.Path();
 };
 
 TEST_F(FileSystemTest, WritesReadsAndCopiesWholeFiles)

@@ -15,13 +15,12 @@
 #include "engine/scene/Template.h"
 
 #include "support/EngineMatchers.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include <unistd.h>
 
 using namespace Engine;
 
@@ -56,8 +55,6 @@ protected:
     {
         RegisterEngineTypes();
         TypeInfo::Of<Spawner>();
-        root = std::filesystem::temp_directory_path() / ("brindlet-scenes-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Resources" / "Balls");
         std::filesystem::create_directories(root / "Scenes");
         AssetFolders::SetRoot(root.string());
@@ -66,14 +63,14 @@ protected:
     {
         Resources::UnloadUnusedAssets();
         AssetFolders::SetRoot({});
-        std::filesystem::remove_all(root);
     }
     void Write(const std::filesystem::path& path, const std::string& text)
     {
         ASSERT_TRUE(FileSystem::WriteAllText(path.string(), text));
     }
 
-    std::filesystem::path root;
+    Support::TempFolder folder{"scenes"};
+    std::filesystem::path root = folder.Path();
     Runtime runtime;
 };
 

@@ -13,11 +13,12 @@
 #include "framework/core/singletons/XSingletonActivator.h"
 
 #include <gmock/gmock.h>
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include <unistd.h>
 #include <functional>
 #include <thread>
 
@@ -36,10 +37,6 @@ class LocaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = std::filesystem::temp_directory_path() /
-               ("brindlet-loca-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "StreamingAssets" / "ZemuLoca");
         Write("_supported.json", R"(["German", "english", 14])");
         Write("ger.json", R"({"menu_play": "Spielen", "menu_options": "Optionen", "moves": "{0} Züge"})");
@@ -47,11 +44,7 @@ protected:
         Write("fre.json", R"({"menu_play": "Jouer"})");
         AssetFolders::SetRoot(root.string());
     }
-    void TearDown() override
-    {
-        AssetFolders::SetRoot({});
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { AssetFolders::SetRoot({}); }
     void Write(const std::string& name, const std::string& text)
     {
         ASSERT_TRUE(FileSystem::WriteAllText((root / "StreamingAssets" / "ZemuLoca" / name).string(), text));
@@ -84,7 +77,8 @@ protected:
         }
     }
 
-    std::filesystem::path root;
+    Support::TempFolder tempFolder{"loca"};
+    std::filesystem::path root = tempFolder.Path();
     Runtime runtime;
 };
 
