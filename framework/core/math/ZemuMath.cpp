@@ -1,5 +1,7 @@
 #include "framework/core/math/ZemuMath.h"
 
+#include "framework/core/values/FloatRange.h"
+
 // Sections: helpers, easing (factors, rounding, numbers, integers, vectors, rotations, colours, mirrored,
 // inverse), easing values of run-time kind, scalar and vector Bezier curves, Bezier roots, scalar
 // operations, Vector, Quaternions. The tweens live in ZemuMathTweens.cpp.
@@ -716,6 +718,11 @@ int ZemuMath::MoveTowards(int current, int target, int delta)
 float ZemuMath::PerlinNoiseNegativeOneToOne(float x, float y)
 {
     return (Mathf::PerlinNoise(x, y) - PERLIN_NOISE_AVERAGE) * 2.0f;
+}
+
+float ZemuMath::Remap(float value, const FloatRange& from, const FloatRange& to)
+{
+    return Remap(value, from.Min(), from.Max(), to.Min(), to.Max());
 }
 
 float ZemuMath::Remap(float value, float fromMin, float fromMax, float toMin, float toMax)

@@ -36,6 +36,11 @@ namespace Engine
 class Behaviour;
 }
 
+namespace Zemu
+{
+class FloatRange;
+}
+
 namespace Zemu::Helpers
 {
 
@@ -271,6 +276,8 @@ public:
     static float PerlinNoiseNegativeOneToOne(float x, float y = 0);
     /// value mapped from fromMin..fromMax onto toMin..toMax, not clamped; toMin when either range is empty.
     static float Remap(float value, float fromMin, float fromMax, float toMin, float toMax);
+    /// The same between the ends of two ranges.
+    static float Remap(float value, const FloatRange& from, const FloatRange& to);
     /// Exactly one of the 32 bits set (the most negative int counts).
     static bool IsPowerOfTwo(int number);
     /// a modulo b in 0..|b| - 1, also for negative a; 0 when b is 0.

@@ -1,5 +1,6 @@
 #include "engine/math/Mathf.h"
 #include "framework/core/math/ZemuMath.h"
+#include "framework/core/values/FloatRange.h"
 #include "support/EngineMatchers.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +66,7 @@ TEST(ZemuMath, RemapMapsBetweenRangesWithoutClamping)
     EXPECT_FLOAT_EQ(ZemuMath::Remap(2.5f, 0, 10, 20, 10), 17.5f);
     EXPECT_FLOAT_EQ(ZemuMath::Remap(-1, 1, 3, 0, 10), -10);
     EXPECT_FLOAT_EQ(ZemuMath::Remap(7, 2, 2, 4, 8), 4); // an empty source range gives toMin
+    EXPECT_FLOAT_EQ(ZemuMath::Remap(15, Zemu::FloatRange(0, 10), Zemu::FloatRange(0, 1)), 1.5f);
 }
 
 TEST(ZemuMath, IsPowerOfTwoLooksForASingleSetBit)
