@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -112,7 +113,8 @@ struct FieldCodec<std::array<E, N>>
     }
 };
 
-/// Plain described structs (not engine objects) are stored as an object of their fields.
+/// Plain described structs (not engine objects) are stored as an object of their fields; a struct with an
+/// OnAfterLoad() member hears of it after its fields were read.
 template <class V>
 struct FieldCodec<
     V, std::enable_if_t<std::is_class_v<V> && !std::is_base_of_v<Object, V> && Detail::SelfDescribed<V>>>
@@ -131,6 +133,29 @@ struct FieldCodec<
         for (const FieldInfo* field : TypeInfo::Of<V>().Fields())
             if (auto found = stored.find(field->Name()); found != stored.end())
                 field->Read(&value, *found, context);
+        if constexpr (requires { value.OnAfterLoad(); })
+            value.OnAfterLoad();
+    }
+};
+
+/// A shared described struct is stored as its fields, or null; reading makes a new one.
+template <class V>
+struct FieldCodec<std::shared_ptr<V>, std::enable_if_t<Detail::SelfDescribed<V>>>
+{
+    static nlohmann::json Write(const std::shared_ptr<V>& value, SerializeContext& context)
+    {
+        return value ? FieldCodec<V>::Write(*value, context) : nlohmann::json();
+    }
+    static void Read(std::shared_ptr<V>& value, const nlohmann::json& stored, DeserializeContext& context)
+    {
+        if (!stored.is_object())
+        {
+            value.reset();
+            return;
+        }
+        auto read = std::make_shared<V>();
+        FieldCodec<V>::Read(*read, stored, context);
+        value = std::move(read);
     }
 };
 
