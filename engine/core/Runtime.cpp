@@ -55,7 +55,7 @@ Runtime& Runtime::Current()
 void Runtime::RunFrame()
 {
     AdvanceClocks();
-    for (EngineSystem* system : m_systems)
+    for (EngineSystem* system : Systems())
         system->PollInput();
     m_mainThread->Drain();
     RunPendingStarts();
@@ -64,9 +64,9 @@ void Runtime::RunFrame()
     RunCallback(Callback::Update);
     m_routines.RunPass(RoutineScheduler::Pass::Frame);
     RunCallback(Callback::LateUpdate);
-    for (EngineSystem* system : m_systems)
+    for (EngineSystem* system : Systems())
         system->RebuildLayout();
-    for (EngineSystem* system : m_systems)
+    for (EngineSystem* system : Systems())
         system->Render();
     m_routines.RunPass(RoutineScheduler::Pass::EndOfFrame);
     ProcessDestroys();
@@ -122,7 +122,7 @@ void Runtime::RunFixedSteps()
         m_inFixedStep = true;
         RunCallback(Callback::FixedUpdate);
         m_routines.RunPass(RoutineScheduler::Pass::FixedStep);
-        for (EngineSystem* system : m_systems)
+        for (EngineSystem* system : Systems())
             system->PhysicsStep(m_settings.fixedDeltaTime);
         m_inFixedStep = false;
         RunPendingStarts();
@@ -144,6 +144,11 @@ void Runtime::NotifyQuit()
     for (const BehaviourEntry& entry : Snapshot())
         if (entry.life->alive && entry.life->object && entry.behaviour->GetSceneObject()->ActiveInHierarchy())
             entry.behaviour->OnApplicationQuit();
+}
+
+std::vector<EngineSystem*> Runtime::Systems() const
+{
+    return m_systems;
 }
 
 void Runtime::AddSystem(EngineSystem* system)

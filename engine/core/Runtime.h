@@ -141,6 +141,8 @@ private:
     void ProcessDestroys();
 
     // Frame parts
+    /// A copy of the driven subsystems, so one made during a frame part waits for the next part.
+    std::vector<EngineSystem*> Systems() const;
     void AdvanceClocks();
     void RunFixedSteps();
 
