@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/crypto/Bytes.h"
+#include "engine/rendering/FontStyle.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine
+{
+
+class FontFaces;
+
+/// A TrueType face, opened at every pixel size it is asked for. The DejaVu Sans family serves as the
+/// default; it is looked for in the asset folder's "Fonts" and then in the system's DejaVu folder.
+class Font : public Asset
+{
+public:
+    /// A face from the bytes of a TrueType file. synthesized is drawn on top of the face's own look
+    /// (Bold makes a regular face bold).
+    Font(std::string name, Bytes bytes, FontStyle synthesized = FontStyle::Regular);
+    ~Font() override;
+
+    /// The default face of style, read once; null (with an error logged once) when no DejaVu Sans file is
+    /// found. A style whose file is missing is synthesized from the regular face.
+    static Font* Default(FontStyle style = FontStyle::Regular);
+
+    // Metrics in pixels at a size (the pixel height of a line)
+    /// False when the bytes are no face SDL_ttf can open.
+    bool IsUsable() const;
+    /// From one baseline to the next.
+    int LineSkip(int size) const;
+    /// From the top of the line to the baseline.
+    int Ascent(int size) const;
+    /// How far pen moves after codepoint; 0 for a codepoint the face lacks.
+    int Advance(int size, char32_t codepoint) const;
+    /// The adjustment between two neighbouring codepoints.
+    int Kerning(int size, char32_t previous, char32_t next) const;
+
+    /// Engine: the opened faces.
+    FontFaces& Faces() const { return *m_faces; }
+
+private:
+    std::unique_ptr<FontFaces> m_faces;
+};
+
+} // namespace Engine

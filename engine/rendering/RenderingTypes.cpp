@@ -1,0 +1,82 @@
+#include "engine/rendering/RenderingTypes.h"
+
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Font.h"
+#include "engine/rendering/ImageEffect.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/rendering/Texture.h"
+
+#include "engine/diagnostics/Log.h"
+#include "engine/files/Resources.h"
+
+namespace Engine
+{
+namespace
+{
+
+std::unique_ptr<Texture> DecodeTexture(const std::string& name, const Bytes& bytes)
+{
+    Result<std::unique_ptr<Texture>> texture = Texture::Decode(name, bytes);
+    if (!texture)
+    {
+        Log::Error("The picture '" + name + "' can't be read: " + texture.Error() + ".");
+        return nullptr;
+    }
+    return std::move(texture).Value();
+}
+
+std::unique_ptr<Asset> LoadTexture(const std::string& name, const Bytes& bytes)
+{
+    return DecodeTexture(name, bytes);
+}
+
+std::unique_ptr<Asset> LoadSprite(const std::string& name, const Bytes& bytes)
+{
+    std::unique_ptr<Texture> texture = DecodeTexture(name, bytes);
+    if (!texture)
+        return nullptr;
+    return std::make_unique<Sprite>(name, std::move(texture));
+}
+
+std::unique_ptr<Asset> LoadMaterial(const std::string& name, const Bytes& bytes)
+{
+    Result<std::unique_ptr<Material>> material = Material::Parse(name, ToText(bytes));
+    if (!material)
+    {
+        Log::Error("The material '" + name + "' can't be read: " + material.Error() + ".");
+        return nullptr;
+    }
+    return std::move(material).Value();
+}
+
+std::unique_ptr<Asset> LoadFont(const std::string& name, const Bytes& bytes)
+{
+    auto font = std::make_unique<Font>(name, bytes);
+    if (!font->IsUsable())
+        return nullptr;
+    return font;
+}
+
+} // namespace
+
+void RegisterRenderingTypes()
+{
+    TypeInfo::Of<Camera>();
+    TypeInfo::Of<Renderer>();
+    TypeInfo::Of<SpriteRenderer>();
+    TypeInfo::Of<LineRenderer>();
+    TypeInfo::Of<ImageEffect>();
+    TypeInfo::Of<Texture>();
+    TypeInfo::Of<Sprite>();
+    TypeInfo::Of<Material>();
+    TypeInfo::Of<Font>();
+    Resources::RegisterLoader(typeid(Texture), {".png", ".jpg", ".jpeg"}, LoadTexture);
+    Resources::RegisterLoader(typeid(Sprite), {".png"}, LoadSprite);
+    Resources::RegisterLoader(typeid(Material), {".material"}, LoadMaterial);
+    Resources::RegisterLoader(typeid(Font), {".ttf"}, LoadFont);
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/core/Result.h"
+#include "engine/crypto/Bytes.h"
+#include "engine/math/Color32.h"
+#include "engine/rendering/FilterMode.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+/// A readable picture of RGBA pixels, row 0 at the bottom. Made in code or decoded from PNG or JPG bytes;
+/// drawing uploads it on first use and again after Apply.
+class Texture : public Asset
+{
+public:
+    /// Transparent black pixels; negative sides count as 0.
+    Texture(std::string name, int width, int height);
+
+    /// Decodes PNG or JPG bytes; the reason when they are no picture.
+    static Result<std::unique_ptr<Texture>> Decode(const std::string& name, const Bytes& bytes);
+
+    // Size and sampling
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    FilterMode Filter() const { return m_filter; }
+    void SetFilter(FilterMode filter);
+
+    // Pixels
+    /// Coordinates outside the picture are clamped to its edge; an empty picture gives transparent black.
+    Color32 GetPixel(int x, int y) const;
+    /// Outside the picture nothing happens.
+    void SetPixel(int x, int y, const Color32& color);
+    /// Row by row from the bottom, width x height entries.
+    const std::vector<Color32>& Pixels() const { return m_pixels; }
+    /// Ignored (with an error logged) unless pixels holds width x height entries.
+    void SetPixels(std::vector<Color32> pixels);
+    /// Makes the next drawing upload the changed pixels.
+    void Apply() { ++m_version; }
+    /// Grows with every Apply; drawing compares it with what it uploaded.
+    unsigned Version() const { return m_version; }
+
+    // Files
+    /// Writes a PNG, or a JPG when path ends in ".jpg" or ".jpeg" (quality 0..100), replacing the file whole.
+    Status Save(const std::string& path, int jpgQuality = 90) const;
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<Color32> m_pixels;
+    FilterMode m_filter = FilterMode::Bilinear;
+    unsigned m_version = 0;
+};
+
+} // namespace Engine

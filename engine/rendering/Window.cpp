@@ -1,0 +1,136 @@
+#include "engine/rendering/Window.h"
+
+#include "engine/rendering/RenderDevice.h"
+
+#include "engine/diagnostics/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace Engine
+{
+namespace
+{
+
+SDL_Window* Native(void* window)
+{
+    return static_cast<SDL_Window*>(window);
+}
+
+} // namespace
+
+Window::Window(const WindowSettings& settings)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        Log::Error(std::string("Window: video is not available (") + SDL_GetError() + ").");
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (settings.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.highDpi)
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(settings.width, 1), std::max(settings.height, 1), flags);
+    if (!window)
+    {
+        Log::Error(std::string("Window: the window could not be opened (") + SDL_GetError() + ").");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    m_window = window;
+    SDL_SetWindowMinimumSize(window, settings.minimumWidth, settings.minimumHeight);
+    Uint32 vsync = settings.verticalSync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = nullptr;
+    if (!settings.softwareRenderer)
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    if (!renderer)
+    {
+        m_software = true;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer)
+    {
+        Log::Error(std::string("Window: no renderer (") + SDL_GetError() + ").");
+        return;
+    }
+    SetDevice(std::make_shared<RenderDevice>(renderer));
+}
+
+Window::~Window()
+{
+    ReleaseDevice();
+    if (!m_window)
+        return;
+    SDL_DestroyWindow(Native(m_window));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::Width() const
+{
+    int width = 0, height = 0;
+    if (Device())
+        Device()->OutputSize(width, height);
+    return width;
+}
+
+int Window::Height() const
+{
+    int width = 0, height = 0;
+    if (Device())
+        Device()->OutputSize(width, height);
+    return height;
+}
+
+void Window::Present()
+{
+    if (Device())
+        SDL_RenderPresent(Device()->Renderer());
+}
+
+Vector2Int Window::Size() const
+{
+    int width = 0, height = 0;
+    if (m_window)
+        SDL_GetWindowSize(Native(m_window), &width, &height);
+    return {width, height};
+}
+
+Vector2Int Window::MinimumSize() const
+{
+    int width = 0, height = 0;
+    if (m_window)
+        SDL_GetWindowMinimumSize(Native(m_window), &width, &height);
+    return {width, height};
+}
+
+bool Window::IsFullscreen() const
+{
+    return m_window && (SDL_GetWindowFlags(Native(m_window)) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool fullscreen)
+{
+    if (m_window &&
+        SDL_SetWindowFullscreen(Native(m_window), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Window: the fullscreen switch failed (") + SDL_GetError() + ").");
+}
+
+void Window::SetTitle(const std::string& title)
+{
+    if (m_window)
+        SDL_SetWindowTitle(Native(m_window), title.c_str());
+}
+
+unsigned Window::Id() const
+{
+    return m_window ? SDL_GetWindowID(Native(m_window)) : 0;
+}
+
+} // namespace Engine

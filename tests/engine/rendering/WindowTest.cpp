@@ -1,0 +1,50 @@
+#include "engine/rendering/Window.h"
+
+#include "engine/diagnostics/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+using namespace Engine;
+
+/// Windows on SDL's dummy video driver, which needs no display and offers the software renderer only.
+class WindowTest : public ::testing::Test
+{
+protected:
+    WindowTest() { ::setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    ~WindowTest() override { ::unsetenv("SDL_VIDEODRIVER"); }
+};
+
+TEST_F(WindowTest, OpensWithTheSettingsAndFallsBackToTheSoftwareRenderer)
+{
+    WindowSettings settings;
+    EXPECT_EQ(settings.title, "Brindlet");
+    settings.width = 800;
+    settings.height = 450;
+    Window window(settings);
+    ASSERT_TRUE(window.IsValid());
+    EXPECT_TRUE(window.IsSoftware());
+    EXPECT_EQ(window.Size(), Vector2Int(800, 450));
+    EXPECT_EQ(window.Width(), 800);
+    EXPECT_EQ(window.Height(), 450);
+    EXPECT_EQ(window.MinimumSize(), Vector2Int(640, 360));
+    EXPECT_NE(window.Id(), 0u);
+    window.Present();
+}
+
+TEST_F(WindowTest, TwoWindowsShareTheVideoSystem)
+{
+    Window first;
+    {
+        Window second;
+        EXPECT_TRUE(second.IsValid());
+    }
+    EXPECT_TRUE(first.IsValid());
+    EXPECT_GT(first.Width(), 0);
+}
+
+} // namespace
