@@ -22,6 +22,7 @@ struct Kind
 {
     std::vector<std::string> extensions;
     Resources::Loader loader;
+    Resources::Fallback fallback;
 };
 
 struct Registry
@@ -38,7 +39,8 @@ struct Registry
             made.kinds.emplace(typeid(TextAsset),
                                Kind{{},
                                     [](const std::string& name, const Bytes& bytes) -> std::unique_ptr<Asset>
-                                    { return std::make_unique<TextAsset>(name, bytes); }});
+                                    { return std::make_unique<TextAsset>(name, bytes); },
+                                    nullptr});
             return made;
         }();
         return registry;
@@ -113,7 +115,11 @@ Asset* Resources::Load(const std::string& path, std::type_index type)
         return cached->second.get();
     Located located = Locate(path, type);
     if (!located.file)
+    {
+        if (Asset* drawn = FromFallback(path, type))
+            return drawn;
         return Finish(key, path, type, nullptr, located.error);
+    }
     Result<Bytes> bytes = FileSystem::ReadAllBytes(*located.file);
     if (!bytes)
         return Finish(key, path, type, nullptr, "Resources: " + bytes.Error());
@@ -146,7 +152,9 @@ void Resources::LoadAsync(const std::string& path, std::type_index type,
                     Asset* asset = nullptr;
                     if (auto cached = Registry::Get().cache.find(key); cached != Registry::Get().cache.end())
                         asset = cached->second.get();
-                    else
+                    if (!asset && !located.file)
+                        asset = FromFallback(path, type);
+                    if (!asset)
                         asset = Finish(key, path, type, bytes->Ok() ? &**bytes : nullptr,
                                        located.file ? "Resources: " + bytes->Error() : bytes->Error());
                     if (completion)
@@ -184,7 +192,27 @@ std::size_t Resources::LoadedCount()
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader)
 {
     std::lock_guard lock(g_kindsMutex);
-    Registry::Get().kinds[type] = Kind{std::move(extensions), std::move(loader)};
+    Kind& kind = Registry::Get().kinds[type];
+    kind.extensions = std::move(extensions);
+    kind.loader = std::move(loader);
+}
+
+void Resources::RegisterFallback(std::type_index type, Fallback fallback)
+{
+    std::lock_guard lock(g_kindsMutex);
+    Registry::Get().kinds[type].fallback = std::move(fallback);
+}
+
+Asset* Resources::FromFallback(const std::string& path, std::type_index type)
+{
+    Fallback fallback;
+    {
+        std::lock_guard lock(g_kindsMutex);
+        auto kind = Registry::Get().kinds.find(type);
+        if (kind != Registry::Get().kinds.end())
+            fallback = kind->second.fallback;
+    }
+    return fallback ? fallback(path) : nullptr;
 }
 
 Asset* Resources::Finish(const std::string& key, const std::string& name, std::type_index type,

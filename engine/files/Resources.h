@@ -53,8 +53,13 @@ public:
     // Kinds of resources
     /// Files with one of extensions (".json") become T through loader. TextAsset reads every file.
     static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+    /// Asked for a resource of type when no file holds it (pictures drawn in code); it returns the asset or
+    /// null. The asset stays owned by whoever made it.
+    using Fallback = std::function<Asset*(const std::string& path)>;
+    static void RegisterFallback(std::type_index type, Fallback fallback);
 
 private:
+    static Asset* FromFallback(const std::string& path, std::type_index type);
     static Asset* Finish(const std::string& key, const std::string& name, std::type_index type,
                          const Bytes* bytes, const std::string& error);
 };

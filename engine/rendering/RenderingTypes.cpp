@@ -1,5 +1,7 @@
 #include "engine/rendering/RenderingTypes.h"
 
+#include "engine/rendering/VectorSprites.h"
+
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Font.h"
 #include "engine/rendering/ImageEffect.h"
@@ -77,6 +79,8 @@ void RegisterRenderingTypes()
     Resources::RegisterLoader(typeid(Sprite), {".png"}, LoadSprite);
     Resources::RegisterLoader(typeid(Material), {".material"}, LoadMaterial);
     Resources::RegisterLoader(typeid(Font), {".ttf"}, LoadFont);
+    Resources::RegisterFallback(typeid(Sprite),
+                                [](const std::string& path) -> Asset* { return VectorSprites::Find(path); });
 }
 
 } // namespace Engine

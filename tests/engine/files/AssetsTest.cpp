@@ -103,6 +103,20 @@ TEST_F(AssetsTest, AMissingResourceIsNullWithAnError)
                 ::testing::ElementsAre("Resources: there is no resource at 'Nothing'."));
 }
 
+TEST_F(AssetsTest, AFallbackServesResourcesThatNoFileHolds)
+{
+    TextAsset drawn("Drawn", ToBytes("made in code"));
+    Resources::RegisterFallback(typeid(TextAsset),
+                                [&](const std::string& path) -> Asset*
+                                { return path == "Generated/Thing" ? &drawn : nullptr; });
+    EXPECT_EQ(Resources::Load<TextAsset>("Generated/Thing"), &drawn);
+    EXPECT_EQ(Resources::Load<TextAsset>("Levels/Info")->Text(), "7");
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load<TextAsset>("Generated/Other"), nullptr);
+    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
+    Resources::RegisterFallback(typeid(TextAsset), nullptr);
+}
+
 TEST_F(AssetsTest, BackgroundLoadsCompleteOnTheMainThread)
 {
     bool done = false;
