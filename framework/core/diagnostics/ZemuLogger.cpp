@@ -31,6 +31,8 @@ namespace
 
 /// Directions shorter than this count as the zero vector.
 constexpr float MIN_DIRECTION = 1e-5f;
+/// Fields carrying this attribute are never written by the reflection dump.
+constexpr const char* SECRET_ATTRIBUTE = "Secret";
 
 Vector3 Cleaned(const Vector3& direction)
 {
@@ -139,7 +141,7 @@ std::string ZemuLogger::DumpMembers(const void* owner, std::type_index type, Mem
     text += "<b>--- Fields -----------------</b>\n";
     if (info)
         for (const Engine::FieldInfo* field : info->Fields())
-            if (Listed(field->Access(), bindingFlags))
+            if (Listed(field->Access(), bindingFlags) && !field->HasAttribute(SECRET_ATTRIBUTE))
                 text += field->Name() + " - " + FieldText(*field, owner) + "\n";
     text += "<b>--- Properties -------------</b>\n";
     if (info)
