@@ -7,6 +7,9 @@
 namespace Engine
 {
 
+class Collider2D;
+class Collision2D;
+
 /// A component with an enabled flag that the engine calls back: at creation, enabling, start,
 /// every physics step, every frame, after every frame, disabling, destruction, pause and quit.
 class Behaviour : public Component
@@ -50,6 +53,22 @@ public:
     virtual void OnBeforeSave() {}
     /// After the stored fields were read.
     virtual void OnAfterLoad() {}
+
+    // Physics callbacks (after each physics step, to every behaviour on the objects involved)
+    /// Two solid colliders began to touch.
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+    /// Two solid colliders still touch (once per physics step).
+    virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
+    /// Two solid colliders stopped touching.
+    virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
+    /// other began to overlap a trigger (other is the collider that is not on this object).
+    virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
+
+    // UI callbacks
+    /// The rectangle of this object's rect transform changed (its size, or its place against the pivot).
+    virtual void OnRectTransformDimensionsChange() {}
 
 private:
     friend class Lifecycle;

@@ -1,6 +1,7 @@
 #include "engine/rendering/Screen.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine
 {
@@ -19,6 +20,12 @@ ScreenSize& Size()
     return size;
 }
 
+std::optional<Rect>& ChosenSafeArea()
+{
+    static std::optional<Rect> area;
+    return area;
+}
+
 } // namespace
 
 int Screen::Width()
@@ -34,6 +41,23 @@ int Screen::Height()
 void Screen::SetSize(int width, int height)
 {
     Size() = {std::max(width, 1), std::max(height, 1)};
+}
+
+Rect Screen::SafeArea()
+{
+    if (ChosenSafeArea())
+        return *ChosenSafeArea();
+    return {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())};
+}
+
+void Screen::SetSafeArea(const Rect& area)
+{
+    ChosenSafeArea() = area;
+}
+
+void Screen::ResetSafeArea()
+{
+    ChosenSafeArea().reset();
 }
 
 } // namespace Engine

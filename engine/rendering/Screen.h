@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+
 namespace Engine
 {
 
@@ -12,6 +14,14 @@ public:
     static int Height();
     /// Each side is at least 1 pixel.
     static void SetSize(int width, int height);
+
+    // Safe area
+    /// The part of the screen in pixels (origin bottom-left) that no notch or rounded corner covers; the
+    /// whole screen unless set.
+    static Rect SafeArea();
+    static void SetSafeArea(const Rect& area);
+    /// Makes the safe area the whole screen again, following its size.
+    static void ResetSafeArea();
 };
 
 } // namespace Engine

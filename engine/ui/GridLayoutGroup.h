@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/ui/RectOffset.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Engine
+{
+
+class RectTransform;
+
+/// The settings of a grid layout: cells of one size with spacing between them inside a padding, filled
+/// from a start corner along a start axis, with a fixed column count, a fixed row count or as many
+/// columns as fit.
+class GridLayoutGroup : public Behaviour
+{
+public:
+    /// The cell the first child takes.
+    enum class Corner : std::int32_t
+    {
+        UpperLeft = 0,
+        UpperRight = 1,
+        LowerLeft = 2,
+        LowerRight = 3,
+    };
+    /// The direction children fill first.
+    enum class Axis : std::int32_t
+    {
+        Horizontal = 0,
+        Vertical = 1,
+    };
+    /// What limits the grid.
+    enum class Constraint : std::int32_t
+    {
+        Flexible = 0,
+        FixedColumnCount = 1,
+        FixedRowCount = 2,
+    };
+
+    GridLayoutGroup() = default;
+
+    static void Describe(TypeBuilder<GridLayoutGroup>& type);
+
+    // Settings
+    const RectOffset& Padding() const { return m_padding; }
+    void SetPadding(const RectOffset& padding) { m_padding = padding; }
+    /// (100, 100) by default.
+    const Vector2& CellSize() const { return m_cellSize; }
+    void SetCellSize(const Vector2& size) { m_cellSize = size; }
+    const Vector2& Spacing() const { return m_spacing; }
+    void SetSpacing(const Vector2& spacing) { m_spacing = spacing; }
+    Corner StartCorner() const { return m_startCorner; }
+    void SetStartCorner(Corner corner) { m_startCorner = corner; }
+    Axis StartAxis() const { return m_startAxis; }
+    void SetStartAxis(Axis axis) { m_startAxis = axis; }
+    Constraint GetConstraint() const { return m_constraint; }
+    void SetConstraint(Constraint constraint) { m_constraint = constraint; }
+    /// The columns or rows of a fixed constraint; 2 by default, at least 1.
+    int ConstraintCount() const { return std::max(m_constraintCount, 1); }
+    void SetConstraintCount(int count);
+
+    /// The object's transform when it is a rect transform, else null.
+    RectTransform* GetRectTransform() const;
+
+private:
+    RectOffset m_padding;
+    Vector2 m_cellSize{100.0f, 100.0f};
+    Vector2 m_spacing;
+    Corner m_startCorner = Corner::UpperLeft;
+    Axis m_startAxis = Axis::Horizontal;
+    Constraint m_constraint = Constraint::Flexible;
+    int m_constraintCount = 2;
+};
+
+} // namespace Engine
+
+ENGINE_ENUM(Engine::GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+ENGINE_ENUM(Engine::GridLayoutGroup::Axis, Horizontal, Vertical)
+ENGINE_ENUM(Engine::GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount)

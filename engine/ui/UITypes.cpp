@@ -1,0 +1,23 @@
+#include "engine/ui/UITypes.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+#include "engine/reflection/TypeInfo.h"
+
+namespace Engine
+{
+
+void RegisterUITypes()
+{
+    TypeInfo::Of<RectTransform>();
+    TypeInfo::Of<Canvas>();
+    TypeInfo::Of<CanvasScaler>();
+    TypeInfo::Of<CanvasGroup>();
+    TypeInfo::Of<GridLayoutGroup>();
+}
+
+} // namespace Engine

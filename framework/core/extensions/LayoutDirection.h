@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/reflection/EnumInfo.h"
+
+#include <cstdint>
+
+namespace Zemu
+{
+
+/// The orientation of a layout.
+enum class LayoutDirection : std::int32_t
+{
+    Horizontal = 0,
+    Vertical = 1,
+};
+
+} // namespace Zemu
+
+ENGINE_ENUM(Zemu::LayoutDirection, Horizontal, Vertical)
