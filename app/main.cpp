@@ -1,0 +1,106 @@
+// The Brindlet executable: opens the window (or an off-screen picture), loads the start scene and runs
+// the frame loop until the player quits or the asked number of frames has run.
+
+#include "AppOptions.h"
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Application.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Runtime.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputBackend.h"
+#include "engine/rendering/Headless.h"
+#include "engine/rendering/RenderSystem.h"
+#include "engine/rendering/RenderingTypes.h"
+#include "engine/rendering/Screenshot.h"
+#include "engine/rendering/Window.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UITypes.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+constexpr double HEADLESS_FRAME = 1.0 / 60;
+
+void RegisterTypes()
+{
+    Engine::RegisterEngineTypes();
+    Engine::RegisterRenderingTypes();
+    Engine::RegisterAudioTypes();
+    Engine::RegisterUITypes();
+}
+
+std::unique_ptr<Engine::RenderTarget> MakeTarget(const AppOptions& options, Engine::Window*& window)
+{
+    if (options.headless)
+        return std::make_unique<Engine::Headless>();
+    auto made = std::make_unique<Engine::Window>();
+    window = made.get();
+    return made;
+}
+
+int Run(const AppOptions& options)
+{
+    if (options.headless)
+        ::setenv("BRINDLET_HEADLESS", "1", 1);
+    Engine::Runtime runtime(options.headless ? nullptr : std::make_unique<Engine::RealClock>());
+    RegisterTypes();
+
+    Engine::Window* window = nullptr;
+    std::unique_ptr<Engine::RenderTarget> target = MakeTarget(options, window);
+    if (!target->IsValid())
+    {
+        Engine::Log::Error("The game can't draw: no window or picture could be made.");
+        return 1;
+    }
+    runtime.System<Engine::RenderSystem>().SetTarget(target.get());
+    if (!options.headless)
+        Engine::InputSystem::Current().SetDeviceBackend(std::make_unique<Engine::SdlInputBackend>());
+
+    Engine::SceneFile::RegisterSceneFolder();
+    if (!Engine::SceneManager::LoadScene(options.scene))
+        return 1;
+
+    for (int frame = 0; !Engine::Application::QuitRequested(); ++frame)
+    {
+        if (options.frames && frame >= *options.frames)
+            break;
+        if (options.headless)
+            runtime.Advance(HEADLESS_FRAME);
+        else
+            runtime.RunFrame();
+        if (window && Engine::Input::GetKeyDown(Engine::KeyCode::F11))
+            window->ToggleFullscreen();
+    }
+
+    int result = 0;
+    if (options.screenshot && !Engine::Screenshot::Capture(*options.screenshot))
+    {
+        Engine::Log::Error("The screenshot '" + *options.screenshot + "' could not be written.");
+        result = 1;
+    }
+    runtime.NotifyQuit();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    std::optional<AppOptions> options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options)
+    {
+        std::fprintf(stderr, "brindlet: %s\n%s\n", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+    return Run(*options);
+}
