@@ -6,10 +6,12 @@ namespace Engine
 {
 namespace
 {
+/// Never freed: assets held in other static stores (the resource cache) leave it at program exit,
+/// after ordinary statics are gone.
 std::vector<Asset*>& Registry()
 {
-    static std::vector<Asset*> assets;
-    return assets;
+    static auto* assets = new std::vector<Asset*>();
+    return *assets;
 }
 } // namespace
 

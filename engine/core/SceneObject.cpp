@@ -105,7 +105,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
         m_transform->SetLocalScale(
             {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
     }
-    m_transform->SetHasChanged(true);
+    m_transform->MarkHierarchyChanged();
 
     bool isActive = ActiveInHierarchy();
     if (isActive && !wasActive)

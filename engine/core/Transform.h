@@ -84,6 +84,8 @@ public:
     /// Set whenever the pose of this transform or an ancestor changes; the reader clears it.
     bool HasChanged() const { return m_hasChanged; }
     void SetHasChanged(bool changed) { m_hasChanged = changed; }
+    /// Marks this transform and every descendant changed (after a change of parent).
+    void MarkHierarchyChanged() { MarkChanged(); }
 
 protected:
     /// Called after any change of the local pose; derived transforms react to it.
