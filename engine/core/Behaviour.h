@@ -61,7 +61,7 @@ public:
     virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
     /// Two solid colliders stopped touching.
     virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
-    /// other began to overlap a trigger (other is the collider that is not on this object).
+    /// A trigger and another collider began to overlap; other is the other side's collider.
     virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }

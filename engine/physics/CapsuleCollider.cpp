@@ -1,0 +1,38 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include "engine/core/Transform.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/ValueCodecs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine
+{
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type)
+{
+    type.Base<Collider>()
+        .Field("center", &CapsuleCollider::m_center)
+        .Field("radius", &CapsuleCollider::m_radius)
+        .Field("height", &CapsuleCollider::m_height)
+        .Field("direction", &CapsuleCollider::m_direction);
+}
+
+ConvexShape3D CapsuleCollider::WorldShape() const
+{
+    const Transform& transform = *GetTransform();
+    int along = std::clamp(m_direction, 0, 2);
+    Vector3 scale = transform.LossyScale();
+    Vector3 axis;
+    axis[along] = 1.0f;
+    float axisScale = std::fabs(scale[along]);
+    float acrossScale = std::max(std::fabs(scale[(along + 1) % 3]), std::fabs(scale[(along + 2) % 3]));
+    float radius = m_radius * acrossScale;
+    float half = std::max(m_height * axisScale * 0.5f, radius) - radius;
+    Vector3 center = transform.TransformPoint(m_center);
+    Vector3 offset = transform.Rotation() * axis * half;
+    return ConvexShape3D::Capsule(center + offset, center - offset, radius);
+}
+
+} // namespace Engine

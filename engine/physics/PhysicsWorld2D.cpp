@@ -1,0 +1,1354 @@
+// The 2D world over the solver. Sections, in order:
+//   conversions and poses · the world's records · shapes to fixtures · the world (attaching colliders,
+//   pushing and writing back poses, contacts and callbacks, queries) · the public face.
+
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Affine2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/reflection/TypeInfo.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace Engine
+{
+
+// ---- conversions and poses ----
+
+namespace Detail
+{
+
+/// A place in the plane: a position and an angle in radians.
+struct Pose2D
+{
+    Vector2 position;
+    float angle = 0.0f;
+};
+
+struct BodyState2D;
+
+/// One transform on the way from a collider up to the root, with the local pose it had.
+struct ChainLink2D
+{
+    Transform* transform = nullptr;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+/// What the world keeps for one enabled collider.
+struct ColliderState2D
+{
+    Collider2D* collider = nullptr;
+    Transform* transform = nullptr;
+    int id = 0;
+    /// The solver body it is on, or null while not simulated.
+    BodyState2D* body = nullptr;
+    /// True when body is its own static body.
+    bool ownBody = false;
+    bool pending = false;
+    int layer = 0;
+    /// Its transform and every ancestor when the shapes were built; the first linksBelowBody of them lie
+    /// below the body's object and shape the collider, the others only tell where it hangs.
+    std::vector<ChainLink2D> chain;
+    int linksBelowBody = 0;
+    /// The body object's world scale when the shapes were built.
+    Vector3 bodyScale;
+    Affine2D toBody;
+    /// The shapes that made fixtures, in body space, one per fixture.
+    std::vector<Shape2D> shapes;
+    std::vector<b2Fixture*> fixtures;
+};
+
+/// What the world keeps for one solver body: a rigid body's, or the own static body of one collider.
+struct BodyState2D
+{
+    b2Body* body = nullptr;
+    /// Null for a collider's own static body.
+    Rigidbody2D* rigidbody = nullptr;
+    Transform* transform = nullptr;
+    /// The transform's pose when it was last pushed or written.
+    Pose2D read;
+    /// The body's pose when it was last written to the transform.
+    Pose2D written;
+    std::vector<ColliderState2D*> colliders;
+    bool massDirty = false;
+    /// The transform's world scale, read once per push (at pass scaleStamp).
+    Vector3 scale;
+    unsigned scaleStamp = 0;
+};
+
+} // namespace Detail
+
+namespace
+{
+
+using Detail::BodyState2D;
+using Detail::ChainLink2D;
+using Detail::ColliderState2D;
+using Detail::Pose2D;
+
+b2Vec2 ToB2(const Vector2& v)
+{
+    return {v.x, v.y};
+}
+
+Vector2 FromB2(const b2Vec2& v)
+{
+    return {v.x, v.y};
+}
+
+b2Body* Native(Detail::NativeBody2D* body)
+{
+    return reinterpret_cast<b2Body*>(body);
+}
+
+Detail::NativeBody2D* Handle(b2Body* body)
+{
+    return reinterpret_cast<Detail::NativeBody2D*>(body);
+}
+
+ColliderState2D* StateOf(b2Fixture* fixture)
+{
+    return reinterpret_cast<ColliderState2D*>(fixture->GetUserData().pointer);
+}
+
+BodyState2D* StateOf(b2Body* body)
+{
+    return reinterpret_cast<BodyState2D*>(body->GetUserData().pointer);
+}
+
+b2BodyType ToB2(RigidbodyType2D type)
+{
+    switch (type)
+    {
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+        break;
+    }
+    return b2_dynamicBody;
+}
+
+bool SamePose(const Pose2D& a, const Pose2D& b)
+{
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.angle == b.angle;
+}
+
+/// The transform's world position and turn about the view axis.
+Pose2D ReadPose(const Transform& transform)
+{
+    Vector3 position = transform.Position();
+    Vector3 right = transform.Rotation() * Vector3::Right();
+    return {{position.x, position.y}, std::atan2(right.y, right.x)};
+}
+
+/// The nearest live rigid body at or above collider's object, enabled or not.
+Rigidbody2D* NearestBody(const Collider2D& collider)
+{
+    for (SceneObject* object = collider.GetSceneObject(); object; object = object->Parent())
+        if (Rigidbody2D* body = object->GetComponent<Rigidbody2D>())
+            return body;
+    return nullptr;
+}
+
+bool Same(const Vector3& a, const Vector3& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(const Quaternion& a, const Quaternion& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+bool SameLocalPose(const Transform& transform, const ChainLink2D& link)
+{
+    return Same(transform.LocalPosition(), link.position) && Same(transform.LocalRotation(), link.rotation) &&
+           Same(transform.LocalScale(), link.scale);
+}
+
+/// A turn about the view axis.
+Quaternion ZTurn(float radians)
+{
+    return {0.0f, 0.0f, std::sin(radians * 0.5f), std::cos(radians * 0.5f)};
+}
+
+// ---- shapes to fixtures ----
+
+/// The solver refuses polygon corners closer than this to each other.
+constexpr float WeldDistanceSquared = (0.5f * b2_linearSlop) * (0.5f * b2_linearSlop);
+/// Two shapes closer than this overlap (the solver's own overlap test uses it).
+constexpr float OverlapDistance = 10.0f * b2_epsilon;
+
+bool Finite(const Vector2& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+/// The solver's polygon for shape; false when the corners enclose no area.
+bool MakePolygon(const Shape2D& shape, b2PolygonShape& polygon)
+{
+    std::array<b2Vec2, Shape2D::MaxPoints> corners;
+    int count = 0;
+    for (int i = 0; i < shape.count; ++i)
+    {
+        const Vector2& point = shape.points[static_cast<std::size_t>(i)];
+        if (!Finite(point))
+            return false;
+        b2Vec2 corner = ToB2(point);
+        bool welded = std::any_of(corners.begin(), corners.begin() + count,
+                                  [&](const b2Vec2& other)
+                                  { return b2DistanceSquared(corner, other) < WeldDistanceSquared; });
+        if (!welded)
+            corners[static_cast<std::size_t>(count++)] = corner;
+    }
+    if (count < 3)
+        return false;
+    float area2 = 0.0f;
+    for (int i = 1; i + 1 < count; ++i)
+        area2 = std::max(area2, std::fabs(b2Cross(corners[static_cast<std::size_t>(i)] - corners[0],
+                                                  corners[static_cast<std::size_t>(i + 1)] - corners[0])));
+    if (area2 <= 10.0f * b2_epsilon)
+        return false;
+    polygon.Set(corners.data(), count);
+    return true;
+}
+
+b2Fixture* CreateFixture(b2Body& body, ColliderState2D& state, const Shape2D& shape)
+{
+    const Collider2D& collider = *state.collider;
+    b2FixtureDef definition;
+    definition.friction = collider.Friction();
+    definition.restitution = collider.Bounciness();
+    definition.isSensor = collider.IsTrigger();
+    definition.density = collider.IsTrigger() ? 0.0f : 1.0f;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(&state);
+    switch (shape.kind)
+    {
+    case Shape2D::Kind::Circle:
+    {
+        if (!(shape.radius > 0.0f) || !std::isfinite(shape.radius) || !Finite(shape.points[0]))
+            return nullptr;
+        b2CircleShape circle;
+        circle.m_p = ToB2(shape.points[0]);
+        circle.m_radius = shape.radius;
+        definition.shape = &circle;
+        return body.CreateFixture(&definition);
+    }
+    case Shape2D::Kind::Edge:
+    {
+        const Vector2& a = shape.points[0];
+        const Vector2& b = shape.points[1];
+        if (!Finite(a) || !Finite(b) || (b - a).SqrMagnitude() < b2_linearSlop * b2_linearSlop)
+            return nullptr;
+        b2EdgeShape edge;
+        edge.SetTwoSided(ToB2(a), ToB2(b));
+        definition.shape = &edge;
+        return body.CreateFixture(&definition);
+    }
+    case Shape2D::Kind::Polygon:
+        break;
+    }
+    b2PolygonShape polygon;
+    if (!MakePolygon(shape, polygon))
+        return nullptr;
+    definition.shape = &polygon;
+    return body.CreateFixture(&definition);
+}
+
+/// The fixture's shape for distance tests: circles keep their radius, the thin skin the solver keeps
+/// around polygons and edges is left out so that queries see the exact outline.
+b2DistanceProxy FixtureProxy(const b2Fixture& fixture, int child)
+{
+    b2DistanceProxy proxy;
+    proxy.Set(fixture.GetShape(), child);
+    if (fixture.GetType() != b2Shape::e_circle)
+        proxy.m_radius = 0.0f;
+    return proxy;
+}
+
+b2DistanceOutput ProxyDistance(const b2DistanceProxy& a, const b2Transform& transformA,
+                               const b2DistanceProxy& b, const b2Transform& transformB)
+{
+    b2DistanceInput input;
+    input.proxyA = a;
+    input.proxyB = b;
+    input.transformA = transformA;
+    input.transformB = transformB;
+    input.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output;
+}
+
+b2Transform Identity()
+{
+    b2Transform transform;
+    transform.SetIdentity();
+    return transform;
+}
+
+// ---- contacts and callbacks ----
+
+enum class Phase
+{
+    Enter,
+    Stay,
+    Exit,
+};
+
+/// Two colliders that touched after a step, keyed by their instance ids (a's is the lower).
+struct TouchingPair
+{
+    int idA = 0;
+    int idB = 0;
+    bool trigger = false;
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    Ref<Rigidbody2D> bodyA;
+    Ref<Rigidbody2D> bodyB;
+};
+
+bool KeyLess(int idA, int idB, int otherA, int otherB)
+{
+    return idA != otherA ? idA < otherA : idB < otherB;
+}
+
+/// One touching solver contact, its colliders ordered by id.
+struct Touch
+{
+    int idA;
+    int idB;
+    ColliderState2D* a;
+    ColliderState2D* b;
+    b2Contact* contact;
+    bool flipped;
+};
+
+/// The velocities of a pair's bodies when it began to touch, before the solver ran.
+struct BeganContact
+{
+    int idA;
+    int idB;
+    Vector2 velocityA;
+    Vector2 velocityB;
+};
+
+/// A callback to raise after the step, with what it needs copied out of the solver.
+struct ContactEvent
+{
+    Phase phase = Phase::Enter;
+    TouchingPair pair;
+    /// Normals point from a towards b.
+    std::vector<ContactPoint2D> points;
+    Vector2 velocityA;
+    Vector2 velocityB;
+    std::vector<Ref<Behaviour>> receiversA;
+    std::vector<Ref<Behaviour>> receiversB;
+};
+
+Vector2 VelocityOf(const Ref<Rigidbody2D>& body)
+{
+    Rigidbody2D* live = body.Get();
+    return live ? live->Velocity() : Vector2::Zero();
+}
+
+void RaiseTrigger(Behaviour& receiver, Phase phase, Collider2D* other)
+{
+    switch (phase)
+    {
+    case Phase::Enter:
+        receiver.OnTriggerEnter2D(other);
+        break;
+    case Phase::Stay:
+        receiver.OnTriggerStay2D(other);
+        break;
+    case Phase::Exit:
+        receiver.OnTriggerExit2D(other);
+        break;
+    }
+}
+
+void RaiseCollision(Behaviour& receiver, Phase phase, const Collision2D& collision)
+{
+    switch (phase)
+    {
+    case Phase::Enter:
+        receiver.OnCollisionEnter2D(collision);
+        break;
+    case Phase::Stay:
+        receiver.OnCollisionStay2D(collision);
+        break;
+    case Phase::Exit:
+        receiver.OnCollisionExit2D(collision);
+        break;
+    }
+}
+
+/// Raises event on one side's behaviours: side a when sideA, else side b.
+void Raise(const ContactEvent& event, bool sideA)
+{
+    const std::vector<Ref<Behaviour>>& receivers = sideA ? event.receiversA : event.receiversB;
+    const Ref<Collider2D>& other = sideA ? event.pair.b : event.pair.a;
+    if (event.pair.trigger)
+    {
+        for (const Ref<Behaviour>& receiver : receivers)
+        {
+            Collider2D* otherCollider = other.Get();
+            if (!otherCollider)
+                return;
+            if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
+                RaiseTrigger(*live, event.phase, otherCollider);
+        }
+        return;
+    }
+    Collision2D collision;
+    collision.collider = other;
+    collision.rigidbody = sideA ? event.pair.bodyB : event.pair.bodyA;
+    collision.otherCollider = sideA ? event.pair.a : event.pair.b;
+    collision.otherRigidbody = sideA ? event.pair.bodyA : event.pair.bodyB;
+    collision.relativeVelocity =
+        sideA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
+    collision.contacts = event.points;
+    if (sideA)
+        for (ContactPoint2D& point : collision.contacts)
+            point.normal = -point.normal;
+    for (const Ref<Behaviour>& receiver : receivers)
+        if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
+            RaiseCollision(*live, event.phase, collision);
+}
+
+} // namespace
+
+// ---- the world ----
+
+struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
+{
+    Impl() : world(b2Vec2(0.0f, -9.81f)), layers(PhysicsLayers::Project())
+    {
+        world.SetAllowSleeping(false);
+        world.SetContactFilter(this);
+        world.SetContactListener(this);
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    b2World world;
+    Physics2DSettings settings;
+    PhysicsLayers layers;
+    /// In the order they were enabled.
+    std::vector<std::unique_ptr<ColliderState2D>> colliders;
+    /// In the order they were made.
+    std::vector<std::unique_ptr<BodyState2D>> bodies;
+    std::vector<ColliderState2D*> pending;
+    std::vector<BodyState2D*> massDirty;
+    /// Sorted by key.
+    std::vector<TouchingPair> touching;
+    std::vector<BeganContact> began;
+    std::vector<Touch> touches;
+    std::vector<std::pair<SceneObject*, std::vector<Behaviour*>>> receiverCache;
+    b2AABB worldBounds{};
+    bool boundsDirty = true;
+    unsigned pushStamp = 0;
+    const TypeInfo& behaviourType = TypeInfo::Of<Behaviour>();
+    const TypeInfo& colliderType = TypeInfo::Of<Collider2D>();
+    const TypeInfo& rigidbodyType = TypeInfo::Of<Rigidbody2D>();
+
+    // Solver callbacks
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override
+    {
+        return layers.Collides(StateOf(fixtureA)->layer, StateOf(fixtureB)->layer);
+    }
+    void BeginContact(b2Contact* contact) override
+    {
+        ColliderState2D* a = StateOf(contact->GetFixtureA());
+        ColliderState2D* b = StateOf(contact->GetFixtureB());
+        Vector2 velocityA = FromB2(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
+        Vector2 velocityB = FromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocity());
+        if (a->id > b->id)
+        {
+            std::swap(a, b);
+            std::swap(velocityA, velocityB);
+        }
+        began.push_back({a->id, b->id, velocityA, velocityB});
+    }
+
+    // Records
+    BodyState2D* BodyOf(const Rigidbody2D& rigidbody)
+    {
+        return rigidbody.m_body ? StateOf(Native(rigidbody.m_body)) : nullptr;
+    }
+    void Queue(ColliderState2D& state)
+    {
+        if (state.pending)
+            return;
+        state.pending = true;
+        pending.push_back(&state);
+    }
+    void MarkMass(BodyState2D& body)
+    {
+        if (!body.rigidbody || body.massDirty)
+            return;
+        body.massDirty = true;
+        massDirty.push_back(&body);
+    }
+
+    // Bodies
+    BodyState2D& MakeBody(const b2BodyDef& definition, Rigidbody2D* rigidbody, Transform* transform,
+                          const Pose2D& pose)
+    {
+        auto state = std::make_unique<BodyState2D>();
+        state->rigidbody = rigidbody;
+        state->transform = transform;
+        state->read = pose;
+        state->written = pose;
+        b2BodyDef withState = definition;
+        withState.position = ToB2(pose.position);
+        withState.angle = pose.angle;
+        withState.userData.pointer = reinterpret_cast<uintptr_t>(state.get());
+        state->body = world.CreateBody(&withState);
+        bodies.push_back(std::move(state));
+        boundsDirty = true;
+        return *bodies.back();
+    }
+    void AddBody(Rigidbody2D& rigidbody)
+    {
+        if (rigidbody.m_body)
+            return;
+        b2BodyDef definition;
+        definition.type = ToB2(rigidbody.m_bodyType);
+        if (definition.type != b2_staticBody)
+        {
+            definition.linearVelocity = ToB2(rigidbody.m_velocity);
+            definition.angularVelocity = rigidbody.m_angularVelocity * Mathf::Deg2Rad;
+        }
+        definition.linearDamping = rigidbody.m_linearDrag;
+        definition.angularDamping = rigidbody.m_angularDrag;
+        definition.gravityScale = rigidbody.m_gravityScale;
+        definition.fixedRotation = rigidbody.m_freezeRotation;
+        Transform* transform = rigidbody.GetTransform();
+        BodyState2D& body = MakeBody(definition, &rigidbody, transform, ReadPose(*transform));
+        rigidbody.m_body = Handle(body.body);
+        MarkMass(body);
+        for (Collider2D* collider : rigidbody.GetSceneObject()->GetComponentsInChildren<Collider2D>())
+            if (collider->m_state)
+                Queue(*collider->m_state);
+    }
+    void DestroyBody(BodyState2D& body)
+    {
+        world.DestroyBody(body.body);
+        std::erase(massDirty, &body);
+        std::erase_if(bodies, [&](const auto& entry) { return entry.get() == &body; });
+        boundsDirty = true;
+    }
+    void RemoveBody(Rigidbody2D& rigidbody)
+    {
+        BodyState2D* body = BodyOf(rigidbody);
+        if (!body)
+            return;
+        rigidbody.m_velocity = FromB2(body->body->GetLinearVelocity());
+        rigidbody.m_angularVelocity = body->body->GetAngularVelocity() * Mathf::Rad2Deg;
+        for (ColliderState2D* collider : body->colliders)
+        {
+            collider->fixtures.clear();
+            collider->shapes.clear();
+            collider->body = nullptr;
+            Queue(*collider);
+        }
+        rigidbody.m_body = nullptr;
+        DestroyBody(*body);
+    }
+
+    // Attaching colliders
+    void AddCollider(Collider2D& collider)
+    {
+        if (collider.m_state)
+            return;
+        auto state = std::make_unique<ColliderState2D>();
+        state->collider = &collider;
+        state->transform = collider.GetTransform();
+        state->id = collider.InstanceId();
+        state->layer = collider.GetSceneObject()->Layer();
+        collider.m_state = state.get();
+        colliders.push_back(std::move(state));
+        Queue(*collider.m_state);
+    }
+    void RemoveCollider(Collider2D& collider)
+    {
+        ColliderState2D* state = collider.m_state;
+        if (!state)
+            return;
+        Detach(*state);
+        std::erase(pending, state);
+        collider.m_state = nullptr;
+        std::erase_if(colliders, [&](const auto& entry) { return entry.get() == state; });
+    }
+    void DestroyFixtures(ColliderState2D& state)
+    {
+        if (state.body)
+            for (b2Fixture* fixture : state.fixtures)
+                state.body->body->DestroyFixture(fixture);
+        state.fixtures.clear();
+        state.shapes.clear();
+        boundsDirty = true;
+    }
+    void Detach(ColliderState2D& state)
+    {
+        DestroyFixtures(state);
+        BodyState2D* body = state.body;
+        if (!body)
+            return;
+        std::erase(body->colliders, &state);
+        state.body = nullptr;
+        if (state.ownBody)
+            DestroyBody(*body);
+        else
+            MarkMass(*body);
+        state.ownBody = false;
+    }
+    void Attach(ColliderState2D& state)
+    {
+        Detach(state);
+        if (!state.collider->IsAlive())
+            return;
+        Rigidbody2D* owner = NearestBody(*state.collider);
+        if (owner && !owner->m_body)
+        {
+            Measure(state, nullptr);
+            return;
+        }
+        state.ownBody = owner == nullptr;
+        if (state.ownBody)
+            state.body = &MakeBody(b2BodyDef(), nullptr, state.transform, ReadPose(*state.transform));
+        else
+            state.body = BodyOf(*owner);
+        state.body->colliders.push_back(&state);
+        Build(state);
+    }
+    /// Records where the collider hangs and maps its own space into its body's (bodyTransform), through
+    /// the local poses below the body's object and then the body's own scale.
+    void Measure(ColliderState2D& state, Transform* bodyTransform)
+    {
+        state.chain.clear();
+        state.linksBelowBody = 0;
+        Affine2D mapping;
+        bool below = true;
+        for (Transform* transform = state.transform; transform; transform = transform->Parent())
+        {
+            below = below && transform != bodyTransform;
+            state.chain.push_back(
+                {transform, transform->LocalPosition(), transform->LocalRotation(), transform->LocalScale()});
+            if (!below)
+                continue;
+            mapping = Affine2D::LocalPose(*transform) * mapping;
+            ++state.linksBelowBody;
+        }
+        state.bodyScale = bodyTransform ? bodyTransform->LossyScale() : Vector3::One();
+        state.toBody = Affine2D::Scale(Vector2(state.bodyScale)) * mapping;
+    }
+    /// True while nothing that shapes the collider or decides its body has changed since it was built.
+    bool StillFits(ColliderState2D& state)
+    {
+        Transform* transform = state.transform;
+        for (std::size_t i = 0; i < state.chain.size(); ++i)
+        {
+            const ChainLink2D& link = state.chain[i];
+            if (transform != link.transform ||
+                (static_cast<int>(i) < state.linksBelowBody && !SameLocalPose(*transform, link)))
+                return false;
+            transform = transform->Parent();
+        }
+        return !transform && state.body && Same(ScaleOf(*state.body), state.bodyScale);
+    }
+    const Vector3& ScaleOf(BodyState2D& body)
+    {
+        if (body.scaleStamp != pushStamp)
+        {
+            body.scale = body.transform->LossyScale();
+            body.scaleStamp = pushStamp;
+        }
+        return body.scale;
+    }
+    void Build(ColliderState2D& state)
+    {
+        DestroyFixtures(state);
+        Measure(state, state.body->transform);
+        state.layer = state.collider->GetSceneObject()->Layer();
+        std::vector<Shape2D> shapes;
+        state.collider->BuildShapes(state.toBody, shapes);
+        for (const Shape2D& shape : shapes)
+            if (b2Fixture* fixture = CreateFixture(*state.body->body, state, shape))
+            {
+                state.fixtures.push_back(fixture);
+                state.shapes.push_back(shape);
+            }
+        MarkMass(*state.body);
+    }
+    /// Applies the attachments and masses asked for since the last flush.
+    void Flush()
+    {
+        while (!pending.empty())
+        {
+            std::vector<ColliderState2D*> queue;
+            queue.swap(pending);
+            for (ColliderState2D* state : queue)
+            {
+                state->pending = false;
+                Attach(*state);
+            }
+        }
+        for (BodyState2D* body : massDirty)
+        {
+            body->massDirty = false;
+            body->rigidbody->ApplyMass();
+        }
+        massDirty.clear();
+    }
+
+    // Pushing and writing back poses
+    /// Pushes moved transforms to their bodies, rebuilds colliders that changed against their body, and
+    /// takes destroyed components out at once (before their disabling handlers run).
+    void Push()
+    {
+        Flush();
+        ++pushStamp;
+        std::vector<Rigidbody2D*> deadBodies;
+        for (const auto& body : bodies)
+        {
+            if (body->rigidbody && !body->rigidbody->IsAlive())
+                deadBodies.push_back(body->rigidbody);
+            if (!body->transform->HasChanged())
+                continue;
+            Pose2D pose = ReadPose(*body->transform);
+            if (SamePose(pose, body->read))
+                continue;
+            body->read = pose;
+            body->body->SetTransform(ToB2(pose.position), pose.angle);
+            boundsDirty = true;
+        }
+        std::vector<Collider2D*> deadColliders;
+        for (const auto& state : colliders)
+        {
+            if (!state->collider->IsAlive())
+            {
+                deadColliders.push_back(state->collider);
+                continue;
+            }
+            if (int layer = state->collider->GetSceneObject()->Layer(); layer != state->layer)
+            {
+                state->layer = layer;
+                for (b2Fixture* fixture : state->fixtures)
+                    fixture->Refilter();
+            }
+            if (!state->transform->HasChanged())
+                continue;
+            if (!StillFits(*state))
+                Queue(*state);
+            state->transform->SetHasChanged(false);
+        }
+        for (Rigidbody2D* rigidbody : deadBodies)
+            RemoveBody(*rigidbody);
+        for (Collider2D* collider : deadColliders)
+            RemoveCollider(*collider);
+        for (const auto& body : bodies)
+            body->transform->SetHasChanged(false);
+        Flush();
+    }
+    void WriteBack()
+    {
+        for (const auto& body : bodies)
+        {
+            if (!body->rigidbody || body->body->GetType() == b2_staticBody)
+                continue;
+            Pose2D pose{FromB2(body->body->GetPosition()), body->body->GetAngle()};
+            if (SamePose(pose, body->written))
+                continue;
+            body->written = pose;
+            body->read = pose;
+            Transform& transform = *body->transform;
+            transform.SetPosition({pose.position.x, pose.position.y, transform.Position().z});
+            transform.SetRotation(ZTurn(pose.angle));
+            transform.SetHasChanged(false);
+        }
+    }
+    void Step(float deltaTime)
+    {
+        Push();
+        world.SetGravity(ToB2(settings.gravity));
+        began.clear();
+        world.Step(deltaTime, std::max(settings.velocityIterations, 1),
+                   std::max(settings.positionIterations, 1));
+        boundsDirty = true;
+        WriteBack();
+        std::vector<ContactEvent> events = ContactEvents();
+        for (const ContactEvent& event : events)
+        {
+            Raise(event, true);
+            Raise(event, false);
+        }
+    }
+    void MoveBody(Rigidbody2D& rigidbody, const Vector2& position, float radians)
+    {
+        BodyState2D* body = BodyOf(rigidbody);
+        if (!body)
+            return;
+        body->body->SetTransform(ToB2(position), radians);
+        Transform& transform = *body->transform;
+        transform.SetPosition({position.x, position.y, transform.Position().z});
+        transform.SetRotation(ZTurn(radians));
+        transform.SetHasChanged(false);
+        body->written = {position, radians};
+        body->read = body->written;
+        boundsDirty = true;
+    }
+
+    // Contacts and callbacks
+    /// The behaviours on object that may take physics callbacks, looked up once per step.
+    const std::vector<Behaviour*>& ReceiversOn(SceneObject* object)
+    {
+        for (const auto& [cached, receivers] : receiverCache)
+            if (cached == object)
+                return receivers;
+        std::vector<Behaviour*> receivers;
+        for (Component* component : object->Components())
+        {
+            const TypeInfo& type = component->GetTypeInfo();
+            if (type.IsSubclassOf(behaviourType) && !type.IsSubclassOf(colliderType) &&
+                !type.IsSubclassOf(rigidbodyType))
+                receivers.push_back(static_cast<Behaviour*>(component));
+        }
+        receiverCache.emplace_back(object, std::move(receivers));
+        return receiverCache.back().second;
+    }
+    void GatherReceivers(const Ref<Collider2D>& collider, const Ref<Rigidbody2D>& body,
+                         std::vector<Ref<Behaviour>>& out)
+    {
+        SceneObject* colliderObject = collider.Get() ? collider.Get()->GetSceneObject() : nullptr;
+        SceneObject* bodyObject = body.Get() ? body.Get()->GetSceneObject() : nullptr;
+        if (colliderObject && colliderObject->IsAlive())
+            for (Behaviour* receiver : ReceiversOn(colliderObject))
+                out.emplace_back(receiver);
+        if (bodyObject && bodyObject != colliderObject && bodyObject->IsAlive())
+            for (Behaviour* receiver : ReceiversOn(bodyObject))
+                out.emplace_back(receiver);
+    }
+    static bool IsTrigger(const Touch& touch)
+    {
+        return touch.a->collider->IsTrigger() || touch.b->collider->IsTrigger();
+    }
+    TouchingPair MakePair(const Touch& touch)
+    {
+        TouchingPair pair;
+        pair.idA = touch.idA;
+        pair.idB = touch.idB;
+        pair.trigger = IsTrigger(touch);
+        pair.a = touch.a->collider;
+        pair.b = touch.b->collider;
+        RefreshBodies(pair, touch);
+        return pair;
+    }
+    /// Points the pair at the bodies its colliders are on now.
+    static void RefreshBodies(TouchingPair& pair, const Touch& touch)
+    {
+        Rigidbody2D* bodyA = touch.a->ownBody ? nullptr : touch.a->body->rigidbody;
+        Rigidbody2D* bodyB = touch.b->ownBody ? nullptr : touch.b->body->rigidbody;
+        if (pair.bodyA.Get() != bodyA)
+            pair.bodyA = bodyA;
+        if (pair.bodyB.Get() != bodyB)
+            pair.bodyB = bodyB;
+    }
+    void CollectTouches()
+    {
+        touches.clear();
+        for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
+        {
+            if (!contact->IsTouching())
+                continue;
+            ColliderState2D* a = StateOf(contact->GetFixtureA());
+            ColliderState2D* b = StateOf(contact->GetFixtureB());
+            bool flipped = a->id > b->id;
+            if (flipped)
+                std::swap(a, b);
+            touches.push_back({a->id, b->id, a, b, contact, flipped});
+        }
+        std::stable_sort(touches.begin(), touches.end(),
+                         [](const Touch& x, const Touch& y) { return KeyLess(x.idA, x.idB, y.idA, y.idB); });
+    }
+    /// Adds an event for pair when anyone receives it; touches [first, last) are its solver contacts.
+    void AddEvent(std::vector<ContactEvent>& events, Phase phase, const TouchingPair& pair, std::size_t first,
+                  std::size_t last)
+    {
+        ContactEvent event;
+        GatherReceivers(pair.a, pair.bodyA, event.receiversA);
+        GatherReceivers(pair.b, pair.bodyB, event.receiversB);
+        if (event.receiversA.empty() && event.receiversB.empty())
+            return;
+        event.phase = phase;
+        event.pair = pair;
+        event.velocityA = VelocityOf(pair.bodyA);
+        event.velocityB = VelocityOf(pair.bodyB);
+        if (phase == Phase::Enter)
+            for (const BeganContact& start : began)
+                if (start.idA == pair.idA && start.idB == pair.idB)
+                {
+                    event.velocityA = start.velocityA;
+                    event.velocityB = start.velocityB;
+                }
+        if (!pair.trigger)
+            for (std::size_t i = first; i < last; ++i)
+                AppendPoints(touches[i], event.points);
+        events.push_back(std::move(event));
+    }
+    static void AppendPoints(const Touch& touch, std::vector<ContactPoint2D>& points)
+    {
+        b2WorldManifold placed;
+        touch.contact->GetWorldManifold(&placed);
+        const b2Manifold* manifold = touch.contact->GetManifold();
+        Vector2 normal = FromB2(placed.normal);
+        if (touch.flipped)
+            normal = -normal;
+        for (int i = 0; i < manifold->pointCount; ++i)
+            points.push_back({FromB2(placed.points[i]), normal, placed.separations[i],
+                              manifold->points[i].normalImpulse, manifold->points[i].tangentImpulse});
+    }
+    /// Compares the pairs touching now with those of the last step: enter, stay and exit events.
+    std::vector<ContactEvent> ContactEvents()
+    {
+        CollectTouches();
+        receiverCache.clear();
+        std::vector<ContactEvent> events;
+        std::vector<TouchingPair> now;
+        now.reserve(touches.size());
+        std::size_t previous = 0;
+        for (std::size_t first = 0; first < touches.size();)
+        {
+            std::size_t last = first + 1;
+            while (last < touches.size() && touches[last].idA == touches[first].idA &&
+                   touches[last].idB == touches[first].idB)
+                ++last;
+            int idA = touches[first].idA;
+            int idB = touches[first].idB;
+            bool trigger = IsTrigger(touches[first]);
+            while (previous < touching.size() &&
+                   KeyLess(touching[previous].idA, touching[previous].idB, idA, idB))
+                AddEvent(events, Phase::Exit, touching[previous++], 0, 0);
+            bool continued =
+                previous < touching.size() && touching[previous].idA == idA && touching[previous].idB == idB;
+            if (continued && touching[previous].trigger == trigger)
+            {
+                RefreshBodies(touching[previous], touches[first]);
+                AddEvent(events, Phase::Stay, touching[previous], first, last);
+                now.push_back(std::move(touching[previous++]));
+            }
+            else
+            {
+                if (continued)
+                    AddEvent(events, Phase::Exit, touching[previous++], 0, 0);
+                now.push_back(MakePair(touches[first]));
+                AddEvent(events, Phase::Enter, now.back(), first, last);
+            }
+            first = last;
+        }
+        while (previous < touching.size())
+            AddEvent(events, Phase::Exit, touching[previous++], 0, 0);
+        touching = std::move(now);
+        return events;
+    }
+
+    // Queries
+    bool Accepts(const ColliderState2D& state, int layerMask) const
+    {
+        const Collider2D& collider = *state.collider;
+        if (!collider.IsAlive() || (collider.IsTrigger() && !settings.queriesHitTriggers))
+            return false;
+        int layer = collider.GetSceneObject()->Layer();
+        return layer >= 0 && layer < PhysicsLayers::Count &&
+               ((static_cast<unsigned>(layerMask) >> layer) & 1u);
+    }
+    const b2AABB& WorldBounds()
+    {
+        if (!boundsDirty)
+            return worldBounds;
+        boundsDirty = false;
+        bool any = false;
+        for (const auto& body : bodies)
+            for (b2Fixture* fixture = body->body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+                for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+                {
+                    const b2AABB& box = fixture->GetAABB(child);
+                    if (any)
+                        worldBounds.Combine(box);
+                    else
+                        worldBounds = box;
+                    any = true;
+                }
+        if (!any)
+            worldBounds = b2AABB{};
+        return worldBounds;
+    }
+    /// distance, shortened to what it takes to leave every collider behind.
+    float RayLength(const Vector2& origin, float distance)
+    {
+        constexpr float ShortRay = 1000.0f;
+        if (distance <= ShortRay)
+            return distance;
+        const b2AABB& bounds = WorldBounds();
+        float farthest = 0.0f;
+        for (b2Vec2 corner :
+             {bounds.lowerBound, bounds.upperBound, b2Vec2(bounds.lowerBound.x, bounds.upperBound.y),
+              b2Vec2(bounds.upperBound.x, bounds.lowerBound.y)})
+            farthest = std::max(farthest, (FromB2(corner) - origin).Magnitude());
+        return std::min(distance, farthest + 1.0f);
+    }
+    /// Collects the fixtures whose boxes overlap a box.
+    struct BoxCollector final : b2QueryCallback
+    {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* fixture) override
+        {
+            found.push_back(fixture);
+            return true;
+        }
+    };
+    std::vector<b2Fixture*> FixturesIn(const b2AABB& box)
+    {
+        BoxCollector collector;
+        world.QueryAABB(&collector, box);
+        return collector.found;
+    }
+    /// Keeps the nearest hit per collider, then orders them by distance (ties by id).
+    static void NearestPerCollider(std::vector<std::pair<int, RaycastHit2D>>& hits)
+    {
+        auto byCollider = [](const auto& x, const auto& y)
+        { return x.first != y.first ? x.first < y.first : x.second.distance < y.second.distance; };
+        std::sort(hits.begin(), hits.end(), byCollider);
+        hits.erase(std::unique(hits.begin(), hits.end(),
+                               [](const auto& x, const auto& y) { return x.first == y.first; }),
+                   hits.end());
+        std::sort(hits.begin(), hits.end(),
+                  [](const auto& x, const auto& y)
+                  {
+                      return x.second.distance != y.second.distance ? x.second.distance < y.second.distance
+                                                                    : x.first < y.first;
+                  });
+    }
+    struct RayCollector final : b2RayCastCallback
+    {
+        Impl* owner = nullptr;
+        int layerMask = 0;
+        float length = 0.0f;
+        bool firstOnly = false;
+        std::vector<std::pair<int, RaycastHit2D>>* hits = nullptr;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override
+        {
+            ColliderState2D* state = StateOf(fixture);
+            if (!owner->Accepts(*state, layerMask))
+                return -1.0f;
+            hits->push_back({state->id, {state->collider, FromB2(point), FromB2(normal), fraction * length}});
+            return firstOnly ? fraction : 1.0f;
+        }
+    };
+    std::vector<RaycastHit2D> Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                                      int layerMask, bool firstOnly)
+    {
+        Flush();
+        Vector2 unit = direction.Normalized();
+        if (unit.SqrMagnitude() == 0.0f || !(distance >= 0.0f) || !Finite(origin))
+            return {};
+        std::vector<std::pair<int, RaycastHit2D>> hits;
+        if (settings.queriesStartInColliders)
+            for (b2Fixture* fixture : FixturesIn({ToB2(origin), ToB2(origin)}))
+                if (ColliderState2D* state = StateOf(fixture);
+                    Accepts(*state, layerMask) && fixture->TestPoint(ToB2(origin)))
+                    hits.push_back({state->id, {state->collider, origin, -unit, 0.0f}});
+        float length = RayLength(origin, distance);
+        if (length > 0.0f)
+        {
+            RayCollector collector;
+            collector.owner = this;
+            collector.layerMask = layerMask;
+            collector.length = length;
+            collector.firstOnly = firstOnly;
+            collector.hits = &hits;
+            world.RayCast(&collector, ToB2(origin), ToB2(origin + unit * length));
+        }
+        NearestPerCollider(hits);
+        if (firstOnly && hits.size() > 1)
+            hits.resize(1);
+        std::vector<RaycastHit2D> result;
+        result.reserve(hits.size());
+        for (const auto& hit : hits)
+            result.push_back(hit.second);
+        return result;
+    }
+    std::vector<Collider2D*> Overlap(const Shape2D& shape, int layerMask, int limit)
+    {
+        Flush();
+        std::array<b2Vec2, Shape2D::MaxPoints> corners;
+        b2AABB box{ToB2(shape.points[0]), ToB2(shape.points[0])};
+        int count = std::clamp(shape.count, 1, Shape2D::MaxPoints);
+        for (int i = 0; i < count; ++i)
+        {
+            const Vector2& point = shape.points[static_cast<std::size_t>(i)];
+            if (!Finite(point))
+                return {};
+            corners[static_cast<std::size_t>(i)] = ToB2(point);
+            box.lowerBound = b2Min(box.lowerBound, ToB2(point));
+            box.upperBound = b2Max(box.upperBound, ToB2(point));
+        }
+        float radius = shape.kind == Shape2D::Kind::Circle ? std::max(shape.radius, 0.0f) : 0.0f;
+        box.lowerBound -= b2Vec2(radius, radius);
+        box.upperBound += b2Vec2(radius, radius);
+        b2DistanceProxy query;
+        query.m_vertices = corners.data();
+        query.m_count = count;
+        query.m_radius = radius;
+        std::vector<std::pair<int, Collider2D*>> found;
+        for (b2Fixture* fixture : FixturesIn(box))
+        {
+            ColliderState2D* state = StateOf(fixture);
+            if (!Accepts(*state, layerMask))
+                continue;
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+                if (ProxyDistance(query, Identity(), FixtureProxy(*fixture, child),
+                                  fixture->GetBody()->GetTransform())
+                        .distance < OverlapDistance)
+                {
+                    found.push_back({state->id, state->collider});
+                    break;
+                }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        if (limit >= 0 && static_cast<int>(found.size()) > limit)
+            found.resize(static_cast<std::size_t>(limit));
+        std::vector<Collider2D*> result;
+        result.reserve(found.size());
+        for (const auto& entry : found)
+            result.push_back(entry.second);
+        return result;
+    }
+    ColliderDistance2D Distance(const Collider2D& a, const Collider2D& b)
+    {
+        Flush();
+        ColliderDistance2D result;
+        if (!a.m_state || !b.m_state || a.m_state->fixtures.empty() || b.m_state->fixtures.empty())
+            return result;
+        bool first = true;
+        for (b2Fixture* fixtureA : a.m_state->fixtures)
+            for (b2Fixture* fixtureB : b.m_state->fixtures)
+                for (int childA = 0; childA < fixtureA->GetShape()->GetChildCount(); ++childA)
+                    for (int childB = 0; childB < fixtureB->GetShape()->GetChildCount(); ++childB)
+                    {
+                        b2DistanceOutput output = ProxyDistance(
+                            FixtureProxy(*fixtureA, childA), fixtureA->GetBody()->GetTransform(),
+                            FixtureProxy(*fixtureB, childB), fixtureB->GetBody()->GetTransform());
+                        if (!first && output.distance >= result.distance)
+                            continue;
+                        first = false;
+                        result.pointA = FromB2(output.pointA);
+                        result.pointB = FromB2(output.pointB);
+                        result.distance = output.distance;
+                    }
+        result.isValid = true;
+        result.isOverlapped = result.distance < OverlapDistance;
+        if (result.isOverlapped)
+            result.distance = 0.0f;
+        else
+            result.normal = (result.pointB - result.pointA).Normalized();
+        return result;
+    }
+    Bounds ColliderBounds(const ColliderState2D& state) const
+    {
+        const b2Transform& transform = state.body->body->GetTransform();
+        b2Vec2 low(b2_maxFloat, b2_maxFloat);
+        b2Vec2 high(-b2_maxFloat, -b2_maxFloat);
+        for (const Shape2D& shape : state.shapes)
+        {
+            float radius = shape.kind == Shape2D::Kind::Circle ? shape.radius : 0.0f;
+            for (int i = 0; i < shape.count; ++i)
+            {
+                b2Vec2 point = b2Mul(transform, ToB2(shape.points[static_cast<std::size_t>(i)]));
+                low = b2Min(low, point - b2Vec2(radius, radius));
+                high = b2Max(high, point + b2Vec2(radius, radius));
+            }
+        }
+        float z = state.transform->Position().z;
+        Bounds bounds;
+        bounds.SetMinMax({low.x, low.y, z}, {high.x, high.y, z});
+        return bounds;
+    }
+};
+
+// ---- the public face ----
+
+PhysicsWorld2D::PhysicsWorld2D() : m_impl(std::make_unique<Impl>()) {}
+
+PhysicsWorld2D::~PhysicsWorld2D()
+{
+    for (const auto& state : m_impl->colliders)
+    {
+        state->collider->m_state = nullptr;
+        state->collider->m_world = nullptr;
+    }
+    for (const auto& body : m_impl->bodies)
+        if (body->rigidbody)
+        {
+            body->rigidbody->m_body = nullptr;
+            body->rigidbody->m_world = nullptr;
+        }
+}
+
+PhysicsWorld2D& PhysicsWorld2D::Current()
+{
+    return Runtime::Current().System<PhysicsWorld2D>();
+}
+
+Physics2DSettings& PhysicsWorld2D::Settings()
+{
+    return m_impl->settings;
+}
+
+PhysicsLayers& PhysicsWorld2D::Layers()
+{
+    return m_impl->layers;
+}
+
+void PhysicsWorld2D::PhysicsStep(float deltaTime)
+{
+    m_impl->Step(deltaTime);
+}
+
+void PhysicsWorld2D::SyncTransforms()
+{
+    m_impl->Push();
+}
+
+std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction,
+                                                  float distance, int layerMask, bool firstOnly)
+{
+    return m_impl->Raycast(origin, direction, distance, layerMask, firstOnly);
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::Overlap(const Shape2D& shape, int layerMask, int limit)
+{
+    return m_impl->Overlap(shape, layerMask, limit);
+}
+
+ColliderDistance2D PhysicsWorld2D::Distance(const Collider2D& a, const Collider2D& b)
+{
+    return m_impl->Distance(a, b);
+}
+
+int PhysicsWorld2D::BodyCount() const
+{
+    return m_impl->world.GetBodyCount();
+}
+
+int PhysicsWorld2D::TouchingPairCount() const
+{
+    return static_cast<int>(m_impl->touching.size());
+}
+
+void PhysicsWorld2D::AddCollider(Collider2D& collider)
+{
+    m_impl->AddCollider(collider);
+}
+
+void PhysicsWorld2D::RemoveCollider(Collider2D& collider)
+{
+    m_impl->RemoveCollider(collider);
+}
+
+void PhysicsWorld2D::ColliderChanged(Collider2D& collider)
+{
+    if (collider.m_state)
+        m_impl->Queue(*collider.m_state);
+}
+
+Rigidbody2D* PhysicsWorld2D::AttachedRigidbody(const Collider2D& collider)
+{
+    m_impl->Flush();
+    ColliderState2D* state = collider.m_state;
+    return state && state->body && !state->ownBody ? state->body->rigidbody : nullptr;
+}
+
+int PhysicsWorld2D::ShapeCount(const Collider2D& collider)
+{
+    m_impl->Flush();
+    return collider.m_state ? static_cast<int>(collider.m_state->fixtures.size()) : 0;
+}
+
+Bounds PhysicsWorld2D::ColliderBounds(const Collider2D& collider)
+{
+    m_impl->Flush();
+    ColliderState2D* state = collider.m_state;
+    if (!state || state->shapes.empty())
+        return Bounds(collider.GetTransform()->Position(), Vector3::Zero());
+    return m_impl->ColliderBounds(*state);
+}
+
+bool PhysicsWorld2D::ColliderOverlapsPoint(const Collider2D& collider, const Vector2& point)
+{
+    m_impl->Flush();
+    if (!collider.m_state)
+        return false;
+    return std::any_of(collider.m_state->fixtures.begin(), collider.m_state->fixtures.end(),
+                       [&](const b2Fixture* fixture) { return fixture->TestPoint(ToB2(point)); });
+}
+
+void PhysicsWorld2D::AddBody(Rigidbody2D& rigidbody)
+{
+    m_impl->AddBody(rigidbody);
+}
+
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& rigidbody)
+{
+    m_impl->RemoveBody(rigidbody);
+}
+
+void PhysicsWorld2D::BodyTypeChanged(Rigidbody2D& rigidbody)
+{
+    BodyState2D* body = m_impl->BodyOf(rigidbody);
+    if (!body)
+        return;
+    body->body->SetType(ToB2(rigidbody.BodyType()));
+    rigidbody.ApplyMass();
+}
+
+void PhysicsWorld2D::MoveBody(Rigidbody2D& rigidbody, const Vector2& position, float radians)
+{
+    m_impl->MoveBody(rigidbody, position, radians);
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::AttachedColliders(const Rigidbody2D& rigidbody)
+{
+    m_impl->Flush();
+    std::vector<Collider2D*> attached;
+    if (BodyState2D* body = m_impl->BodyOf(rigidbody))
+        for (ColliderState2D* state : body->colliders)
+            attached.push_back(state->collider);
+    return attached;
+}
+
+} // namespace Engine
