@@ -5,6 +5,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/Resources.h"
 #include "engine/files/TextAsset.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/text/Format.h"
 #include "framework/core/localization/Loca.h"
 #include "game/persistence/PathManager.h"
@@ -194,6 +195,9 @@ void SettingsManager::SetFramerate()
     Engine::Time::SetVSyncCount(0);
     Engine::Time::SetFixedDeltaTime(1.0f / 30);
     Engine::Time::SetMaximumDeltaTime(0.1f);
+    Engine::Physics2DSettings& physics = Engine::Physics2D::Settings();
+    physics.positionIterations = 4;
+    physics.velocityIterations = 2;
 }
 
 void SettingsManager::OnApplicationPause(bool paused)

@@ -1,5 +1,8 @@
 #include "framework/core/math/ZemuRandom.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+
 #include <random>
 
 namespace Zemu::Helpers
@@ -137,6 +140,45 @@ Engine::Vector3 ZemuRandom::GetRandomPointXZ(const Engine::Vector3& position, co
 {
     Engine::Vector3 direction = GetRandomDirection_XZ();
     return position + direction * distanceRange.GetRandom();
+}
+
+namespace
+{
+
+/// c ± a magnitude in 0..e on one axis, the sign drawn first.
+float DrawAlongAxis(float center, float extent)
+{
+    int sign = ZemuRandom::PlusMinusOne();
+    return center + static_cast<float>(sign) * Engine::Random::Range(0.0f, extent);
+}
+
+} // namespace
+
+Engine::Vector3 ZemuRandom::GetRandomPointInCollider(const Engine::Collider& collider)
+{
+    Engine::Bounds bounds = collider.GetBounds();
+    if (auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&collider))
+        return bounds.center + Engine::Random::InsideUnitSphere() * sphere->Radius();
+    Engine::Vector3 point(DrawAlongAxis(bounds.center.x, bounds.extents.x),
+                          DrawAlongAxis(bounds.center.y, bounds.extents.y),
+                          DrawAlongAxis(bounds.center.z, bounds.extents.z));
+    if (dynamic_cast<const Engine::BoxCollider*>(&collider))
+        return point;
+    return collider.ClosestPoint(point);
+}
+
+Engine::Vector3 ZemuRandom::GetRandomPointInColliderXZ(const Engine::Collider& collider)
+{
+    Engine::Bounds bounds = collider.GetBounds();
+    if (auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&collider))
+        return GetRandomPointXZ(bounds.center, FloatRange(0, sphere->Radius()));
+    float x = DrawAlongAxis(bounds.center.x, bounds.extents.x);
+    float z = DrawAlongAxis(bounds.center.z, bounds.extents.z);
+    Engine::Vector3 point(x, bounds.center.y, z);
+    if (dynamic_cast<const Engine::BoxCollider*>(&collider))
+        return point;
+    Engine::Vector3 closest = collider.ClosestPoint(point);
+    return {closest.x, bounds.center.y, closest.z};
 }
 
 std::int64_t ZemuRandom::DrawBelow(std::int64_t total)

@@ -21,6 +21,11 @@
 #include <utility>
 #include <vector>
 
+namespace Engine
+{
+class Collider;
+}
+
 namespace Zemu::Helpers
 {
 
@@ -340,6 +345,11 @@ public:
     static Engine::Vector3 GetRandomPointXZ(const Engine::Vector3& position, float distance);
     /// position moved along a random XZ direction by a distance drawn from distanceRange afterwards.
     static Engine::Vector3 GetRandomPointXZ(const Engine::Vector3& position, const FloatRange& distanceRange);
+    /// A point inside a sphere collider (radius setting, unscaled); for other colliders a point of the
+    /// world bounds drawn axis by axis, a box's as it is, other kinds' moved to the collider's closest point.
+    static Engine::Vector3 GetRandomPointInCollider(const Engine::Collider& collider);
+    /// The same on the XZ plane through the bounds' centre.
+    static Engine::Vector3 GetRandomPointInColliderXZ(const Engine::Collider& collider);
 
 private:
     template <class C>

@@ -7,6 +7,7 @@
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/files/AssetFolders.h"
 #include "engine/files/FileSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/xml/XmlDocument.h"
 #include "framework/core/localization/Loca.h"
 #include "framework/core/singletons/XSingletonActivator.h"
@@ -85,6 +86,8 @@ TEST_F(SettingsManagerTest, FirstStartWritesTheTemplateAndSetsTheTiming)
     EXPECT_EQ(Time::VSyncCount(), 0);
     EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.033333335f);
     EXPECT_FLOAT_EQ(Time::MaximumDeltaTime(), 0.1f);
+    EXPECT_EQ(Physics2D::Settings().positionIterations, 4);
+    EXPECT_EQ(Physics2D::Settings().velocityIterations, 2);
 }
 
 TEST_F(SettingsManagerTest, AWordInsteadOfANumberResetsTheFileToTheTemplate)

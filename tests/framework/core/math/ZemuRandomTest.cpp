@@ -1,3 +1,9 @@
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "framework/core/math/ZemuRandom.h"
 
 #include "engine/math/Random.h"
@@ -355,3 +361,35 @@ TEST_F(ZemuRandomTest, DirectionsAreUnitVectorsAndPointsLieAtTheirDistance)
         ASSERT_LE(distance, 3.0f + 1e-4f);
     }
 }
+
+namespace
+{
+
+TEST(ZemuRandomColliders, PointsLieInsideTheirColliders)
+{
+    Engine::Runtime runtime;
+    Engine::Random::InitState(11);
+    Engine::SceneObject* boxObject = Engine::SceneObject::Create("box");
+    boxObject->GetTransform()->SetPosition({5, 0, 0});
+    auto* box = boxObject->AddComponent<Engine::BoxCollider>();
+    box->SetSize({2, 4, 6});
+    Engine::SceneObject* sphereObject = Engine::SceneObject::Create("sphere");
+    sphereObject->GetTransform()->SetLocalScale({3, 3, 3});
+    auto* sphere = sphereObject->AddComponent<Engine::SphereCollider>();
+    sphere->SetRadius(1);
+    auto* capsule = Engine::SceneObject::Create("capsule")->AddComponent<Engine::CapsuleCollider>();
+
+    for (int i = 0; i < 200; ++i)
+    {
+        Engine::Vector3 inBox = Zemu::Helpers::ZemuRandom::GetRandomPointInCollider(*box);
+        EXPECT_TRUE(box->GetBounds().Contains(inBox));
+        Engine::Vector3 inSphere = Zemu::Helpers::ZemuRandom::GetRandomPointInCollider(*sphere);
+        EXPECT_LE(inSphere.Magnitude(), 1.0001f) << "the radius setting, not scaled";
+        Engine::Vector3 onCapsule = Zemu::Helpers::ZemuRandom::GetRandomPointInCollider(*capsule);
+        EXPECT_TRUE(capsule->GetBounds().Contains(onCapsule));
+        Engine::Vector3 flat = Zemu::Helpers::ZemuRandom::GetRandomPointInColliderXZ(*box);
+        EXPECT_FLOAT_EQ(flat.y, box->GetBounds().center.y);
+    }
+}
+
+} // namespace
