@@ -12,6 +12,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputBackend.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PointerEvents.h"
 #include "engine/rendering/Headless.h"
 #include "engine/rendering/RenderSystem.h"
 #include "engine/rendering/RenderingTypes.h"
@@ -36,6 +38,7 @@ void RegisterTypes()
     Engine::RegisterRenderingTypes();
     Engine::RegisterAudioTypes();
     Engine::RegisterUITypes();
+    Engine::RegisterPhysicsTypes();
 }
 
 std::unique_ptr<Engine::RenderTarget> MakeTarget(const AppOptions& options, Engine::Window*& window)
@@ -62,6 +65,7 @@ int Run(const AppOptions& options)
         return 1;
     }
     runtime.System<Engine::RenderSystem>().SetTarget(target.get());
+    runtime.System<Engine::PointerEvents>();
     if (!options.headless)
         Engine::InputSystem::Current().SetDeviceBackend(std::make_unique<Engine::SdlInputBackend>());
 
@@ -96,7 +100,8 @@ int Run(const AppOptions& options)
 int main(int argc, char** argv)
 {
     std::string error;
-    std::optional<AppOptions> options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    std::optional<AppOptions> options =
+        AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options)
     {
         std::fprintf(stderr, "brindlet: %s\n%s\n", error.c_str(), AppOptions::Usage());

@@ -57,6 +57,8 @@ void Runtime::RunFrame()
     AdvanceClocks();
     for (EngineSystem* system : Systems())
         system->PollInput();
+    for (EngineSystem* system : Systems())
+        system->DispatchEvents();
     m_mainThread->Drain();
     RunPendingStarts();
     RunFixedSteps();
