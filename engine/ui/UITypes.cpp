@@ -1,5 +1,9 @@
 #include "engine/ui/UITypes.h"
 
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -14,6 +18,9 @@ namespace Engine
 void RegisterUITypes()
 {
     TypeInfo::Of<RectTransform>();
+    TypeInfo::Of<Graphic>();
+    TypeInfo::Of<Image>();
+    TypeInfo::Of<RawImage>();
     TypeInfo::Of<Canvas>();
     TypeInfo::Of<CanvasScaler>();
     TypeInfo::Of<CanvasGroup>();
