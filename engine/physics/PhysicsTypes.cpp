@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -24,6 +25,7 @@ void RegisterPhysicsTypes()
     TypeInfo::Of<BoxCollider>();
     TypeInfo::Of<SphereCollider>();
     TypeInfo::Of<CapsuleCollider>();
+    TypeInfo::Of<CharacterController>();
 }
 
 } // namespace Engine

@@ -12,7 +12,11 @@ namespace Engine
 
 void Camera::Describe(TypeBuilder<Camera>& type)
 {
-    type.Base<Behaviour>().Field("orthographicSize", &Camera::m_orthographicSize);
+    type.Base<Behaviour>()
+        .Field("orthographicSize", &Camera::m_orthographicSize)
+        .Field("fieldOfView", &Camera::m_fieldOfView)
+        .Field("nearClipPlane", &Camera::m_nearClipPlane)
+        .Field("farClipPlane", &Camera::m_farClipPlane);
 }
 
 Camera* Camera::Main()

@@ -30,6 +30,15 @@ public:
     /// Half the visible height in world units; 5 by default.
     float OrthographicSize() const { return m_orthographicSize; }
     void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    /// The vertical field of view in degrees; 60 by default.
+    float FieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
+    /// The distance of the near clip plane; 0.3 by default.
+    float NearClipPlane() const { return m_nearClipPlane; }
+    void SetNearClipPlane(float distance) { m_nearClipPlane = distance; }
+    /// The distance of the far clip plane; 1000 by default.
+    float FarClipPlane() const { return m_farClipPlane; }
+    void SetFarClipPlane(float distance) { m_farClipPlane = distance; }
     /// Width over height of the target.
     float Aspect() const;
     /// The target's size in pixels: the screen's.
@@ -46,6 +55,9 @@ public:
 
 private:
     float m_orthographicSize = 5.0f;
+    float m_fieldOfView = 60.0f;
+    float m_nearClipPlane = 0.3f;
+    float m_farClipPlane = 1000.0f;
 };
 
 } // namespace Engine
