@@ -9,7 +9,7 @@ packages=(
     libbox2d-dev libopenal-dev libpugixml-dev nlohmann-json3-dev
     libssl-dev libtbb-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core xvfb openssl
+    fonts-dejavu-core xvfb xauth openssl
 )
 
 missing=()
