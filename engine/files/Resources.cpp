@@ -138,11 +138,11 @@ void Resources::LoadAsync(const std::string& path, std::type_index type,
             completion(asset);
         return;
     }
+    Located located = Locate(path, type);
     std::shared_ptr<MainThreadQueue> mainThread = runtime->MainThread();
     std::thread(
         [=, completion = std::move(completion)]() mutable
         {
-            Located located = Locate(path, type);
             auto bytes =
                 std::make_shared<Result<Bytes>>(located.file ? FileSystem::ReadAllBytes(*located.file)
                                                              : Result<Bytes>::Failure(located.error));

@@ -10,7 +10,11 @@
 namespace Engine
 {
 
-AssetRead StreamingAssets::Read(const std::string& path)
+namespace
+{
+
+/// The read of path with its full path found, or refused; the file itself is not touched yet.
+AssetRead Resolve(const std::string& path)
 {
     AssetRead read;
     std::optional<std::string> resolved = AssetPath::Resolve(AssetFolders::StreamingAssets(), path);
@@ -22,20 +26,36 @@ AssetRead StreamingAssets::Read(const std::string& path)
         return read;
     }
     read.path = *resolved;
-    if (!FileSystem::Exists(*resolved))
+    return read;
+}
+
+/// Reads the file of a resolved read; touches nothing but the file, so it may run on any thread.
+void Load(AssetRead& read)
+{
+    if (read.status != AssetRead::Status::Success)
+        return;
+    if (!FileSystem::Exists(read.path))
     {
         read.status = AssetRead::Status::NotFound;
-        read.error = "no file at '" + *resolved + "'";
-        return read;
+        read.error = "no file at '" + read.path + "'";
+        return;
     }
-    Result<Bytes> bytes = FileSystem::ReadAllBytes(*resolved);
+    Result<Bytes> bytes = FileSystem::ReadAllBytes(read.path);
     if (!bytes)
     {
         read.status = AssetRead::Status::ReadError;
         read.error = bytes.Error();
-        return read;
+        return;
     }
     read.data = std::move(bytes).Value();
+}
+
+} // namespace
+
+AssetRead StreamingAssets::Read(const std::string& path)
+{
+    AssetRead read = Resolve(path);
+    Load(read);
     return read;
 }
 
@@ -48,11 +68,12 @@ void StreamingAssets::ReadAsync(const std::string& path, Completion completion)
             completion(Read(path));
         return;
     }
+    auto read = std::make_shared<AssetRead>(Resolve(path));
     std::shared_ptr<MainThreadQueue> mainThread = runtime->MainThread();
     std::thread(
-        [path, completion = std::move(completion), mainThread]() mutable
+        [read, completion = std::move(completion), mainThread]() mutable
         {
-            auto read = std::make_shared<AssetRead>(Read(path));
+            Load(*read);
             mainThread->Post(
                 [read, completion = std::move(completion)]
                 {
