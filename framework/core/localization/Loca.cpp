@@ -7,10 +7,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Json.h"
 #include "framework/core/diagnostics/ZemuLogger.h"
+#include "framework/core/extensions/StringExtensions.h"
 #include "framework/core/localization/LanguageHelper.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Zemu::Localization
 {
@@ -21,14 +21,6 @@ std::vector<ILocaUpdate*>& Items()
 {
     static std::vector<ILocaUpdate*> items;
     return items;
-}
-
-bool ContainsIgnoringCase(const std::string& text, const std::string& part)
-{
-    auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-    auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
-                             [&](char a, char b) { return lower(a) == lower(b); });
-    return found != text.end() || part.empty();
 }
 
 std::string NameOf(Language language)
@@ -111,7 +103,9 @@ std::vector<std::string> LocaSearch::Walk() const
         return texts;
     std::shared_ptr<const LocaTable> table = loca->CurrentTable();
     for (const auto& [key, text] : table->Entries())
-        if (ContainsIgnoringCase(key, m_keyPart))
+        if (m_keyPart.empty() ||
+            Extensions::StringExtensions::Contains(key, m_keyPart,
+                                                   Extensions::StringComparison::InvariantCultureIgnoreCase))
             texts.push_back(text);
     return texts;
 }

@@ -156,14 +156,6 @@ XSingletonActivator::OrderByPriority(std::vector<XSingletonBehaviour<>*> singlet
     return singletons;
 }
 
-XSingletonBehaviour<>* XSingletonActivator::Registered(std::type_index type) const
-{
-    auto entry = m_singletons.find(type);
-    if (entry == m_singletons.end())
-        return nullptr;
-    return entry->second.IsSet() ? entry->second.Get() : nullptr;
-}
-
 void XSingletonActivator::RegisterBatch(std::vector<XSingletonBehaviour<>*> singletons)
 {
     std::vector<Engine::Ref<XSingletonBehaviour<>>> ordered;

@@ -49,8 +49,6 @@ public:
 
     bool PrintDebug() const { return m_printDebug; }
     void SetPrintDebug(bool printDebug) { m_printDebug = printDebug; }
-    /// The live or destroyed singleton registered under type, or null.
-    XSingletonBehaviour<>* Registered(std::type_index type) const;
 
 protected:
     void Awake() override;
