@@ -1,0 +1,8 @@
+#include "framework/services/registration/ZemuServicesTypes.h"
+
+namespace Zemu
+{
+
+void RegisterZemuServicesTypes() {}
+
+} // namespace Zemu
