@@ -3,6 +3,10 @@
 
 #include "AppOptions.h"
 
+#include "game/registration/GameTypes.h"
+#include "framework/services/registration/ZemuServicesTypes.h"
+#include "framework/core/registration/ZemuCoreTypes.h"
+
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineTypes.h"
@@ -39,6 +43,9 @@ void RegisterTypes()
     Engine::RegisterAudioTypes();
     Engine::RegisterUITypes();
     Engine::RegisterPhysicsTypes();
+    Zemu::RegisterZemuCoreTypes();
+    Zemu::RegisterZemuServicesTypes();
+    RegisterGameTypes();
 }
 
 std::unique_ptr<Engine::RenderTarget> MakeTarget(const AppOptions& options, Engine::Window*& window)
