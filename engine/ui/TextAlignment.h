@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/reflection/EnumInfo.h"
+
+#include <cstdint>
+
+namespace Engine
+{
+
+/// Where a label places its text inside its rectangle.
+enum class TextAlignment : std::int32_t
+{
+    TopLeft = 0,
+    Top = 1,
+    TopRight = 2,
+    Left = 3,
+    Center = 4,
+    Right = 5,
+    BottomLeft = 6,
+    Bottom = 7,
+    BottomRight = 8,
+};
+
+} // namespace Engine
+
+ENGINE_ENUM(Engine::TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
+            BottomRight)
