@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/services/curves/XInterpolationCurve.h"
+
+#include "engine/core/Asset.h"
+
+namespace Zemu::Curves
+{
+
+/// A data asset holding one curve, so that several components can share it.
+class SO_XInterpolationCurve : public Engine::Asset
+{
+public:
+    using Engine::Asset::Asset;
+    static void Describe(Engine::TypeBuilder<SO_XInterpolationCurve>& type);
+
+    XInterpolationCurve& Curve() { return m_curve; }
+    const XInterpolationCurve& Curve() const { return m_curve; }
+
+private:
+    XInterpolationCurve m_curve;
+};
+
+} // namespace Zemu::Curves
