@@ -119,6 +119,7 @@ template <class V>
 struct FieldCodec<
     V, std::enable_if_t<std::is_class_v<V> && !std::is_base_of_v<Object, V> && Detail::SelfDescribed<V>>>
 {
+    static constexpr bool STORED_AS_FIELDS = true;
     static nlohmann::json Write(const V& value, SerializeContext& context)
     {
         nlohmann::json stored = nlohmann::json::object();
@@ -194,8 +195,11 @@ FieldInfo MakeField(std::string name, V T::*member, FieldAccess access,
     auto reader = [member](void* owner, const nlohmann::json& stored, DeserializeContext& context)
     { FieldCodec<V>::Read(static_cast<T*>(owner)->*member, stored, context); };
     auto locator = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
-    return FieldInfo(std::move(name), typeid(V), TypeName::Of<V>(), access, std::move(attributes), writer,
-                     reader, locator);
+    FieldInfo field(std::move(name), typeid(V), TypeName::Of<V>(), access, std::move(attributes), writer,
+                    reader, locator);
+    if constexpr (requires { FieldCodec<V>::STORED_AS_FIELDS; })
+        field.SetStructType(&TypeInfo::Of<V>());
+    return field;
 }
 
 } // namespace Detail

@@ -14,6 +14,7 @@ namespace Engine
 
 class SerializeContext;
 class DeserializeContext;
+class TypeInfo;
 
 /// One stored field of a described type: its name, value type, attributes and how to write and read it.
 class FieldInfo
@@ -48,6 +49,10 @@ public:
         return m_valueType == typeid(V) ? static_cast<V*>(m_locator(owner)) : nullptr;
     }
     void* Address(void* owner) const { return m_locator(owner); }
+    /// The described struct whose stored fields make up this field's stored value, or null when the
+    /// value has a stored form of its own.
+    const TypeInfo* StructType() const { return m_structType; }
+    void SetStructType(const TypeInfo* type) { m_structType = type; }
 
 private:
     std::string m_name;
@@ -58,6 +63,7 @@ private:
     Writer m_writer;
     Reader m_reader;
     Locator m_locator;
+    const TypeInfo* m_structType = nullptr;
 };
 
 } // namespace Engine

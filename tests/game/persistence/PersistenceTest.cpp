@@ -5,12 +5,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
 
+#include "support/Hex.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 
 namespace
 {
@@ -68,18 +68,6 @@ TEST(XmlEncryptor, EnciphersAndReadsBackAWholeDocument)
     EXPECT_FALSE(encryptor.Decrypt(Bytes()));
 }
 
-std::string Hex(const Bytes& bytes)
-{
-    std::ostringstream out;
-    for (std::uint8_t byte : bytes)
-    {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", byte);
-        out << digits;
-    }
-    return out.str();
-}
-
 TEST(XmlEncryptor, MatchesTheStandardToolByteForByte)
 {
     Support::TempDataFolder folder;
@@ -87,7 +75,7 @@ TEST(XmlEncryptor, MatchesTheStandardToolByteForByte)
     Bytes key = *CipherSettings::KeyFor("savegame.dat");
     XmlDocument document = SaveDocument();
     ASSERT_TRUE(FileSystem::WriteAllText(folder.File("plain.xml"), document.ToString()));
-    std::string command = "openssl enc -aes-256-ecb -nosalt -K " + Hex(key) + " -in '" +
+    std::string command = "openssl enc -aes-256-ecb -nosalt -K " + Support::Hex(key) + " -in '" +
                           folder.File("plain.xml") + "' -out '" + folder.File("tool.dat") + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0)
         GTEST_SKIP() << "the openssl tool is not installed";
