@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
+#include "engine/files/DataAsset.h"
 #include "engine/files/Resources.h"
 #include "engine/files/TextAsset.h"
 #include "engine/scene/SceneFile.h"
@@ -43,6 +44,8 @@ void RegisterEngineTypes()
     TypeInfo::Of<RichTextLabel>();
     TypeInfo::Of<TextAsset>();
     TypeInfo::Of<Template>();
+    TypeInfo::Of<DataAsset>();
+    Resources::RegisterLoader(typeid(DataAsset), {DataAsset::EXTENSION}, DataAsset::Load);
     Resources::RegisterLoader(typeid(Template), {".template"}, LoadTemplate);
 }
 

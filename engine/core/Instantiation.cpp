@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/FieldCodec.h"
-#include "engine/reflection/SerializeContext.h"
+#include "engine/reflection/ReferenceRelay.h"
 #include "engine/scene/Scene.h"
 
 #include <unordered_map>
@@ -16,8 +16,8 @@ namespace Engine
 namespace
 {
 
-/// Maps every object of the original subtree to its copy; references are passed as indices.
-class CloneContext : public SerializeContext, public DeserializeContext
+/// Maps every object of the original subtree to its copy; references outside it stay.
+class CloneContext : public ReferenceRelay
 {
 public:
     void Map(const Object* original, Object* copy) { m_copies[original] = copy; }
@@ -27,25 +27,15 @@ public:
         return found == m_copies.end() ? nullptr : found->second;
     }
 
-    nlohmann::json WriteReference(const Object* target) override
+protected:
+    Object* Resolve(const Object* target) override
     {
-        if (!Engine::IsAlive(target))
-            return nullptr;
-        m_targets.push_back(target);
-        return m_targets.size() - 1;
-    }
-    Object* ReadReference(const nlohmann::json& stored) override
-    {
-        if (!stored.is_number_unsigned() || stored.get<std::size_t>() >= m_targets.size())
-            return nullptr;
-        const Object* target = m_targets[stored.get<std::size_t>()];
         Object* copy = CopyOf(target);
         return copy ? copy : const_cast<Object*>(target);
     }
 
 private:
     std::unordered_map<const Object*, Object*> m_copies;
-    std::vector<const Object*> m_targets;
 };
 
 struct ComponentPair

@@ -6,11 +6,13 @@
 #include "engine/files/AssetPath.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/TextAsset.h"
+#include "engine/reflection/TypeInfo.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace Engine
@@ -48,6 +50,76 @@ struct Registry
 };
 
 std::mutex g_kindsMutex;
+/// Keys of the resources whose loaders run now (main thread), so a resource that refers to itself fails.
+std::set<std::string> g_loading;
+
+/// The registered kind that loads type: its own, else that of its nearest described base.
+std::optional<std::type_index> KindOf(std::type_index type)
+{
+    std::lock_guard lock(g_kindsMutex);
+    const auto& kinds = Registry::Get().kinds;
+    if (kinds.count(type))
+        return type;
+    const TypeInfo* info = TypeInfo::Find(type);
+    for (info = info ? info->Base() : nullptr; info; info = info->Base())
+        if (kinds.count(info->Id()))
+            return info->Id();
+    return std::nullopt;
+}
+
+std::string NoKindError(const std::string& path)
+{
+    return "Resources: no loader knows the kind of resource asked for at '" + path + "'.";
+}
+
+/// True when asset is a type or derives from it through described bases.
+bool IsOfType(const Asset& asset, std::type_index type)
+{
+    if (std::type_index(typeid(asset)) == type)
+        return true;
+    const TypeInfo* actual = TypeInfo::Find(typeid(asset));
+    const TypeInfo* wanted = TypeInfo::Find(type);
+    return actual && wanted && actual->IsSubclassOf(*wanted);
+}
+
+/// asset when it is a type (or no asset), else null with an error: a kind's file may hold a derived class.
+Asset* OfType(Asset* asset, const std::string& path, std::type_index type)
+{
+    if (!asset || IsOfType(*asset, type))
+        return asset;
+    Log::Error("Resources: the resource at '" + path + "' is a '" + TypeName::Of(typeid(*asset)) +
+               "', not a '" + TypeName::Of(type) + "'.");
+    return nullptr;
+}
+
+/// Resource paths (without extension, '/' between parts) of the files below folder whose extension is
+/// one of extensions (any for an empty list), sorted.
+std::vector<std::string> ListFiles(const std::string& folder, const std::vector<std::string>& extensions)
+{
+    std::string root = AssetFolders::Resources();
+    std::optional<std::string> resolved = folder.empty() ? root : AssetPath::Resolve(root, folder);
+    if (!resolved)
+    {
+        Log::Error("Resources: the folder '" + folder + "' leaves the resources folder and is refused.");
+        return {};
+    }
+    std::set<std::string> paths;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(*resolved, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    {
+        const std::filesystem::path& file = it->path();
+        if (!it->is_regular_file() || file.filename().string().starts_with("."))
+            continue;
+        std::string extension = file.extension().string();
+        if (!extensions.empty() &&
+            std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+            continue;
+        std::filesystem::path relative = file.lexically_relative(root);
+        paths.insert(relative.replace_extension().generic_string());
+    }
+    return {paths.begin(), paths.end()};
+}
 
 /// Cached resources are told apart by kind, folder and path, so a changed asset folder loads afresh.
 std::string KeyOf(const std::string& path, std::type_index type)
@@ -96,8 +168,7 @@ Located Locate(const std::string& path, std::type_index type)
         Registry& registry = Registry::Get();
         auto kind = registry.kinds.find(type);
         if (kind == registry.kinds.end())
-            return {std::nullopt,
-                    "Resources: no loader knows the kind of resource asked for at '" + path + "'."};
+            return {std::nullopt, NoKindError(path)};
         extensions = kind->second.extensions;
     }
     std::optional<std::string> file = FindFile(*resolved, extensions);
@@ -110,35 +181,72 @@ Located Locate(const std::string& path, std::type_index type)
 
 Asset* Resources::Load(const std::string& path, std::type_index type)
 {
-    std::string key = KeyOf(path, type);
+    std::optional<std::type_index> kind = KindOf(type);
+    if (!kind)
+    {
+        Log::Error(NoKindError(path));
+        return nullptr;
+    }
+    return OfType(LoadKind(path, *kind), path, type);
+}
+
+std::vector<std::string> Resources::List(const std::string& folder)
+{
+    return ListFiles(folder, {});
+}
+
+std::vector<Asset*> Resources::LoadAll(const std::string& folder, std::type_index type)
+{
+    std::optional<std::type_index> kind = KindOf(type);
+    if (!kind)
+    {
+        Log::Error(NoKindError(folder));
+        return {};
+    }
+    std::vector<std::string> extensions;
+    {
+        std::lock_guard lock(g_kindsMutex);
+        extensions = Registry::Get().kinds.at(*kind).extensions;
+    }
+    std::vector<Asset*> loaded;
+    for (const std::string& path : ListFiles(folder, extensions))
+        if (Asset* asset = LoadKind(path, *kind); asset && IsOfType(*asset, type))
+            loaded.push_back(asset);
+    return loaded;
+}
+
+Asset* Resources::LoadKind(const std::string& path, std::type_index kind)
+{
+    std::string key = KeyOf(path, kind);
     if (auto cached = Registry::Get().cache.find(key); cached != Registry::Get().cache.end())
         return cached->second.get();
-    Located located = Locate(path, type);
+    Located located = Locate(path, kind);
     if (!located.file)
     {
-        if (Asset* drawn = FromFallback(path, type))
+        if (Asset* drawn = FromFallback(path, kind))
             return drawn;
-        return Finish(key, path, type, nullptr, located.error);
+        return Finish(key, path, kind, nullptr, located.error);
     }
     Result<Bytes> bytes = FileSystem::ReadAllBytes(*located.file);
     if (!bytes)
-        return Finish(key, path, type, nullptr, "Resources: " + bytes.Error());
-    return Finish(key, path, type, &*bytes, {});
+        return Finish(key, path, kind, nullptr, "Resources: " + bytes.Error());
+    return Finish(key, path, kind, &*bytes, {});
 }
 
 void Resources::LoadAsync(const std::string& path, std::type_index type,
                           std::function<void(Asset*)> completion)
 {
     Runtime* runtime = Runtime::TryCurrent();
-    std::string key = KeyOf(path, type);
-    if (!runtime || Registry::Get().cache.count(key))
+    std::optional<std::type_index> kind = KindOf(type);
+    std::string key = kind ? KeyOf(path, *kind) : std::string();
+    if (!runtime || !kind || Registry::Get().cache.count(key))
     {
         Asset* asset = Load(path, type);
         if (completion)
             completion(asset);
         return;
     }
-    Located located = Locate(path, type);
+    Located located = Locate(path, *kind);
     std::shared_ptr<MainThreadQueue> mainThread = runtime->MainThread();
     std::thread(
         [=, completion = std::move(completion)]() mutable
@@ -147,18 +255,18 @@ void Resources::LoadAsync(const std::string& path, std::type_index type,
                 std::make_shared<Result<Bytes>>(located.file ? FileSystem::ReadAllBytes(*located.file)
                                                              : Result<Bytes>::Failure(located.error));
             mainThread->Post(
-                [=, completion = std::move(completion)]
+                [=, kind = *kind, completion = std::move(completion)]
                 {
                     Asset* asset = nullptr;
                     if (auto cached = Registry::Get().cache.find(key); cached != Registry::Get().cache.end())
                         asset = cached->second.get();
                     if (!asset && !located.file)
-                        asset = FromFallback(path, type);
+                        asset = FromFallback(path, kind);
                     if (!asset)
-                        asset = Finish(key, path, type, bytes->Ok() ? &**bytes : nullptr,
+                        asset = Finish(key, path, kind, bytes->Ok() ? &**bytes : nullptr,
                                        located.file ? "Resources: " + bytes->Error() : bytes->Error());
                     if (completion)
-                        completion(asset);
+                        completion(OfType(asset, path, type));
                 });
         })
         .detach();
@@ -228,7 +336,18 @@ Asset* Resources::Finish(const std::string& key, const std::string& name, std::t
         std::lock_guard lock(g_kindsMutex);
         loader = Registry::Get().kinds.at(type).loader;
     }
+    if (!loader)
+    {
+        Log::Error(NoKindError(name));
+        return nullptr;
+    }
+    if (!g_loading.insert(key).second)
+    {
+        Log::Error("Resources: the resource at '" + name + "' refers to itself while it loads.");
+        return nullptr;
+    }
     std::unique_ptr<Asset> asset = loader(name, *bytes);
+    g_loading.erase(key);
     if (!asset)
     {
         Log::Error("Resources: the resource at '" + name + "' could not be read as the kind asked for.");

@@ -16,6 +16,8 @@ namespace Engine
 /// Resources packed with the game, loaded by path inside the resources folder without the file extension
 /// ("Levels/Part_01/Level_001"). A loaded resource stays cached until nothing refers to it any more and
 /// UnloadUnusedAssets runs. A path that leaves the folder is refused with an error.
+/// A kind's loader also serves the classes described as derived from it (data assets): asking for such a
+/// class at a path gives the one shared resource there when it is of that class.
 class Resources
 {
 public:
@@ -30,6 +32,20 @@ public:
         return dynamic_cast<T*>(Load(path, typeid(T)));
     }
     static Asset* Load(const std::string& path, std::type_index type);
+    /// Every resource of type T in folder and the folders below it ("" for all), in the order of their
+    /// paths; files of the kind that hold another class are left out.
+    template <class T>
+    static std::vector<T*> LoadAll(const std::string& folder)
+    {
+        std::vector<T*> typed;
+        for (Asset* asset : LoadAll(folder, typeid(T)))
+            if (T* found = dynamic_cast<T*>(asset))
+                typed.push_back(found);
+        return typed;
+    }
+    static std::vector<Asset*> LoadAll(const std::string& folder, std::type_index type);
+    /// The resource paths of every file in folder and the folders below it ("" for all), sorted, each once.
+    static std::vector<std::string> List(const std::string& folder);
     /// Reads the file on a background thread; completion gets the asset (or null) on the main thread.
     template <class T>
     static void LoadAsync(const std::string& path, std::function<void(T*)> completion)
@@ -59,6 +75,8 @@ public:
     static void RegisterFallback(std::type_index type, Fallback fallback);
 
 private:
+    /// The resource at path of a registered kind, from the cache, a file or the kind's fallback.
+    static Asset* LoadKind(const std::string& path, std::type_index kind);
     static Asset* FromFallback(const std::string& path, std::type_index type);
     static Asset* Finish(const std::string& key, const std::string& name, std::type_index type,
                          const Bytes* bytes, const std::string& error);

@@ -8,7 +8,7 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/files/AssetFolders.h"
 #include "engine/files/FileSystem.h"
-#include "engine/files/Resources.h"
+#include "engine/files/ResourceReference.h"
 #include "engine/reflection/SerializeContext.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneManager.h"
@@ -37,17 +37,7 @@ public:
             auto found = objects.find(ref->get<long long>());
             return found == objects.end() ? nullptr : found->second;
         }
-        auto resource = stored.find("resource");
-        auto kind = stored.find("kind");
-        if (resource == stored.end() || kind == stored.end() || !resource->is_string() || !kind->is_string())
-            return nullptr;
-        const TypeInfo* type = TypeInfo::Find(kind->get<std::string>());
-        if (!type)
-        {
-            Log::Error("SceneFile: the resource kind '" + kind->get<std::string>() + "' is unknown.");
-            return nullptr;
-        }
-        return Resources::Load(resource->get<std::string>(), type->Id());
+        return ResourceReference::Read(stored, "SceneFile");
     }
 };
 
@@ -63,8 +53,8 @@ public:
             return nullptr;
         if (auto found = ids.find(target); found != ids.end())
             return nlohmann::json{{"ref", found->second}};
-        if (std::optional<std::string> path = Resources::PathOf(target))
-            return nlohmann::json{{"resource", *path}, {"kind", TypeName::QualifiedOf(typeid(*target))}};
+        if (std::optional<nlohmann::json> resource = ResourceReference::Write(target))
+            return *resource;
         Log::Warning("SceneFile: the reference to '" + target->Name() +
                      "' leaves the document and is not stored.");
         return nullptr;

@@ -1,19 +1,26 @@
 #pragma once
 
-#include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/diagnostics/Log.h"
+#include "engine/files/DataAsset.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/TypeName.h"
 
 namespace Zemu
 {
 
-/// Base of a data asset class T with one shared instance, found once among the loaded assets.
+/// Base of a data asset class T with one shared instance, found once among the loaded assets. T describes
+/// itself with `type.Base<SingletonAsset<T>>()`.
 template <class T>
-class SingletonAsset : public Engine::Asset
+class SingletonAsset : public Engine::DataAsset
 {
 public:
-    using Engine::Asset::Asset;
+    using Engine::DataAsset::DataAsset;
+
+    static void Describe(Engine::TypeBuilder<SingletonAsset<T>>& type)
+    {
+        type.template Base<Engine::DataAsset>();
+    }
 
     /// The first loaded asset of T; after a search that found none, empty without searching again.
     static T* Instance()
