@@ -3,6 +3,12 @@
 #include "framework/services/camera/CameraPositioner.h"
 #include "framework/services/camera/CameraSettingApplier.h"
 #include "framework/services/curves/SO_XInterpolationCurve.h"
+#include "framework/services/scene/Catmul.h"
+#include "framework/services/scene/FixedTransform.h"
+#include "framework/services/scene/PlatformDependentObject.h"
+#include "framework/services/scene/SO_ZemuLibPath.h"
+#include "framework/services/scene/SelfDestroy.h"
+#include "framework/services/scene/TransformFollow.h"
 
 #include "engine/reflection/TypeInfo.h"
 
@@ -14,6 +20,12 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<Cameras::CameraPositioner>();
     Engine::TypeInfo::Of<Cameras::CameraSettingApplier>();
     Engine::TypeInfo::Of<Curves::SO_XInterpolationCurve>();
+    Engine::TypeInfo::Of<Catmul>();
+    Engine::TypeInfo::Of<FixedTransform>();
+    Engine::TypeInfo::Of<PlatformDependentObject>();
+    Engine::TypeInfo::Of<SO_ZemuLibPath>();
+    Engine::TypeInfo::Of<SelfDestroy>();
+    Engine::TypeInfo::Of<TransformFollow>();
 }
 
 } // namespace Zemu
