@@ -132,7 +132,7 @@ struct FieldCodec<
         if (!stored.is_object())
             return;
         for (const FieldInfo* field : TypeInfo::Of<V>().Fields())
-            if (auto found = stored.find(field->Name()); found != stored.end())
+            if (const nlohmann::json* found = field->StoredIn(stored))
                 field->Read(&value, *found, context);
         if constexpr (requires { value.OnAfterLoad(); })
             value.OnAfterLoad();

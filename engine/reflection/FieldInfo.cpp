@@ -26,6 +26,15 @@ const FieldAttribute* FieldInfo::Attribute(const std::string& name) const
     return nullptr;
 }
 
+std::vector<const std::string*> FieldInfo::StoredNames() const
+{
+    std::vector<const std::string*> names{&m_name};
+    for (const FieldAttribute& attribute : m_attributes)
+        if (attribute.name == FORMER_NAME)
+            names.push_back(&attribute.argument);
+    return names;
+}
+
 nlohmann::json FieldInfo::Write(const void* owner, SerializeContext& context) const
 {
     return m_writer(owner, context);

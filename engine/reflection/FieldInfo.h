@@ -40,6 +40,23 @@ public:
     const FieldAttribute* Attribute(const std::string& name) const;
 
     // Values
+    /// The attribute that names an older stored name of the field; reading takes it when the current one is
+    /// missing (argument: the older name).
+    static constexpr const char* FORMER_NAME = "FormerName";
+    /// The value stored for this field among the stored fields (a JSON object), under its name or else a
+    /// former name; null when there is none.
+    template <class JsonObject>
+    const JsonObject* StoredIn(const JsonObject& fields) const
+    {
+        if (!fields.is_object())
+            return nullptr;
+        for (const std::string* name : StoredNames())
+            if (auto stored = fields.find(*name); stored != fields.end())
+                return &*stored;
+        return nullptr;
+    }
+    /// The field's name, then its former names.
+    std::vector<const std::string*> StoredNames() const;
     nlohmann::json Write(const void* owner, SerializeContext& context) const;
     void Read(void* owner, const nlohmann::json& stored, DeserializeContext& context) const;
     /// The field inside owner when its value type is V, else null.

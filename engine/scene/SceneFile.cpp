@@ -96,7 +96,7 @@ public:
     {
         for (const Pending& entry : pending)
             for (const FieldInfo* field : entry.component->GetTypeInfo().Fields())
-                if (auto stored = entry.fields->find(field->Name()); stored != entry.fields->end())
+                if (const Json* stored = field->StoredIn(*entry.fields))
                     field->Read(entry.component, *stored, context);
         for (const Pending& entry : pending)
             if (auto* behaviour = dynamic_cast<Behaviour*>(entry.component))

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/reflection/FieldAttribute.h"
+
+namespace Zemu::Attributes
+{
+
+/// Editor hint: the field is shown read-only, its members too when includeChildren is set. The argument
+/// is True or False.
+class NoEditAttribute : public Engine::FieldAttribute
+{
+public:
+    explicit NoEditAttribute(bool includeChildren = false)
+        : Engine::FieldAttribute{"NoEdit", includeChildren ? "True" : "False"},
+          IncludeChildren(includeChildren)
+    {
+    }
+
+    bool IncludeChildren;
+};
+
+} // namespace Zemu::Attributes

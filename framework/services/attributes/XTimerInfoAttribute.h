@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/reflection/FieldAttribute.h"
+
+namespace Zemu::Attributes
+{
+
+/// Editor hint: a timer field drawn with its progress.
+class XTimerInfoAttribute : public Engine::FieldAttribute
+{
+public:
+    XTimerInfoAttribute() : Engine::FieldAttribute{"XTimerInfo", {}} {}
+};
+
+} // namespace Zemu::Attributes

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/reflection/FieldAttribute.h"
+
+namespace Zemu::Collections
+{
+
+/// Editor hint: a list setting drawn without a label per entry.
+class NoEntryLabelsAttribute : public Engine::FieldAttribute
+{
+public:
+    NoEntryLabelsAttribute() : Engine::FieldAttribute{"NoEntryLabels", {}} {}
+};
+
+} // namespace Zemu::Collections
