@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
+#include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -25,6 +26,11 @@ SceneObject::~SceneObject()
     MarkTreeDead();
     m_children.clear();
     m_components.clear();
+}
+
+void SceneObject::Describe(TypeBuilder<SceneObject>& type)
+{
+    type.Method("SetActive", &SceneObject::SetActive);
 }
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent)

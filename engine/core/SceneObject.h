@@ -26,6 +26,9 @@ public:
     /// A new active object at the root of the scene being loaded or else the active scene, or under parent.
     static SceneObject* Create(std::string name = "SceneObject", SceneObject* parent = nullptr);
 
+    /// Listeners set in scene data may call SetActive.
+    static void Describe(TypeBuilder<SceneObject>& type);
+
     // Identity
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }

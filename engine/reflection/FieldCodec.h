@@ -11,8 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <concepts>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -113,11 +115,47 @@ struct FieldCodec<std::array<E, N>>
     }
 };
 
+namespace Detail
+{
+/// A value that writes and reads its own stored form (listener lists).
+template <class V>
+concept StoresItself = requires(const V& value, V& target, SerializeContext& writing,
+                                DeserializeContext& reading, const nlohmann::json& stored)
+{
+    {
+        value.WriteStored(writing)
+        } -> std::convertible_to<nlohmann::json>;
+    target.ReadStored(stored, reading);
+};
+/// V has a stored form.
+template <class V>
+concept HasFieldCodec = requires(const V& value, V& target, SerializeContext& writing,
+                                 DeserializeContext& reading, const nlohmann::json& stored)
+{
+    FieldCodec<V>::Write(value, writing);
+    FieldCodec<V>::Read(target, stored, reading);
+};
+} // namespace Detail
+
+/// Values that know their own stored form.
+template <class V>
+struct FieldCodec<V, std::enable_if_t<Detail::StoresItself<V>>>
+{
+    static nlohmann::json Write(const V& value, SerializeContext& context)
+    {
+        return value.WriteStored(context);
+    }
+    static void Read(V& value, const nlohmann::json& stored, DeserializeContext& context)
+    {
+        value.ReadStored(stored, context);
+    }
+};
+
 /// Plain described structs (not engine objects) are stored as an object of their fields; a struct with an
 /// OnAfterLoad() member hears of it after its fields were read.
 template <class V>
-struct FieldCodec<
-    V, std::enable_if_t<std::is_class_v<V> && !std::is_base_of_v<Object, V> && Detail::SelfDescribed<V>>>
+struct FieldCodec<V, std::enable_if_t<std::is_class_v<V> && !std::is_base_of_v<Object, V> &&
+                                      Detail::SelfDescribed<V> && !Detail::StoresItself<V>>>
 {
     static constexpr bool STORED_AS_FIELDS = true;
     static nlohmann::json Write(const V& value, SerializeContext& context)
@@ -200,6 +238,106 @@ FieldInfo MakeField(std::string name, V T::*member, FieldAccess access,
     if constexpr (requires { FieldCodec<V>::STORED_AS_FIELDS; })
         field.SetStructType(&TypeInfo::Of<V>());
     return field;
+}
+
+/// The class and parameters of a member function type.
+template <class M>
+struct MemberFunction;
+template <class R, class C, class... P>
+struct MemberFunction<R (C::*)(P...)>
+{
+    using Class = C;
+    using Parameters = std::tuple<P...>;
+};
+template <class R, class C, class... P>
+struct MemberFunction<R (C::*)(P...) const> : MemberFunction<R (C::*)(P...)>
+{
+};
+template <class R, class C, class... P>
+struct MemberFunction<R (C::*)(P...) noexcept> : MemberFunction<R (C::*)(P...)>
+{
+};
+template <class R, class C, class... P>
+struct MemberFunction<R (C::*)(P...) const noexcept> : MemberFunction<R (C::*)(P...)>
+{
+};
+
+/// What a fixed argument of a parameter of type V holds: V, or a Ref for a pointer to an engine object.
+template <class V>
+struct StoredParameter
+{
+    using Type = V;
+};
+template <class U>
+requires std::is_base_of_v<Object, U>
+struct StoredParameter<U*>
+{
+    using Type = Ref<U>;
+};
+
+template <class T, class M>
+MethodInfo MakeMethod(std::string name, M method)
+{
+    using Parameters = typename MemberFunction<M>::Parameters;
+    static_assert(std::is_base_of_v<typename MemberFunction<M>::Class, T>,
+                  "the method belongs to another class");
+    static_assert(std::is_base_of_v<Object, T>, "listeners call methods of engine objects only");
+    static_assert(std::tuple_size_v<Parameters> <= 1, "listeners call methods of at most one parameter");
+    if constexpr (std::tuple_size_v<Parameters> == 0)
+    {
+        auto call = [method](Object& target, const void*)
+        {
+            if (T* typed = dynamic_cast<T*>(&target))
+                (typed->*method)();
+        };
+        auto fixedCall = [call](Object& target, const MethodArgument&) { call(target, nullptr); };
+        return MethodInfo(std::move(name), typeid(void), {}, typeid(void), call, fixedCall, nullptr, nullptr);
+    }
+    else
+    {
+        using P = std::tuple_element_t<0, Parameters>;
+        using V = std::remove_cvref_t<P>;
+        using S = typename StoredParameter<V>::Type;
+        static_assert(std::is_default_constructible_v<V> && std::is_copy_constructible_v<V>,
+                      "a listener's argument is copied and defaults to a value made by default");
+        auto call = [method](Object& target, const void* argument)
+        {
+            T* typed = dynamic_cast<T*>(&target);
+            if (!typed)
+                return;
+            V value = argument ? *static_cast<const V*>(argument) : V{};
+            (typed->*method)(static_cast<P>(value));
+        };
+        auto fixedCall = [call](Object& target, const MethodArgument& argument)
+        {
+            const S* stored = argument.Get<S>();
+            if constexpr (IsRef<S>::value)
+            {
+                V value = stored ? stored->Get() : nullptr;
+                call(target, &value);
+            }
+            else
+                call(target, stored);
+        };
+        MethodInfo::ArgumentReader reader;
+        MethodInfo::ArgumentWriter writer;
+        if constexpr (HasFieldCodec<S>)
+        {
+            reader = [](const nlohmann::json& stored, DeserializeContext& context)
+            {
+                S value{};
+                FieldCodec<S>::Read(value, stored, context);
+                return MethodArgument::Of<S>(std::move(value));
+            };
+            writer = [](const MethodArgument& argument, SerializeContext& context)
+            {
+                const S* value = argument.Get<S>();
+                return value ? FieldCodec<S>::Write(*value, context) : nlohmann::json();
+            };
+        }
+        return MethodInfo(std::move(name), typeid(V), TypeName::Of<V>(), typeid(S), call, fixedCall, reader,
+                          writer);
+    }
 }
 
 } // namespace Detail

@@ -76,6 +76,15 @@ const PropertyInfo* TypeInfo::Property(const std::string& name) const
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::Method(const std::string& name) const
+{
+    for (const TypeInfo* type = this; type; type = type->m_base)
+        for (const MethodInfo& method : type->m_methods)
+            if (method.Name() == name)
+                return &method;
+    return nullptr;
+}
+
 const TypeInfo* TypeInfo::Find(const std::string& name)
 {
     TypeInfoRegistry& registry = TypeInfoRegistry::Get();

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/FieldAttribute.h"
 #include "engine/reflection/FieldInfo.h"
+#include "engine/reflection/MethodInfo.h"
 #include "engine/reflection/PropertyInfo.h"
 #include "engine/reflection/TypeName.h"
 
@@ -22,8 +23,8 @@ class Component;
 template <class T>
 class TypeBuilder;
 
-/// What the engine knows of a described class: names, base, factory, component rules, stored fields and
-/// read-only properties.
+/// What the engine knows of a described class: names, base, factory, component rules, stored fields,
+/// read-only properties and the methods that listeners set in scene data may call.
 /// A class describes itself once with `static void Describe(Engine::TypeBuilder<T>& type)`.
 class TypeInfo
 {
@@ -70,6 +71,12 @@ public:
     /// The property of that name here or in a base, or null.
     const PropertyInfo* Property(const std::string& name) const;
 
+    // Methods
+    /// Methods declared by this type itself, in declaration order.
+    const std::vector<MethodInfo>& OwnMethods() const { return m_methods; }
+    /// The method of that name here or in a base (the most derived one first), or null.
+    const MethodInfo* Method(const std::string& name) const;
+
     // Look-up
     template <class T>
     static const TypeInfo& Of();
@@ -95,6 +102,7 @@ private:
     bool m_disallowMultiple = false;
     std::vector<FieldInfo> m_fields;
     std::vector<PropertyInfo> m_properties;
+    std::vector<MethodInfo> m_methods;
 };
 
 namespace Detail
@@ -102,6 +110,9 @@ namespace Detail
 template <class T, class V>
 FieldInfo MakeField(std::string name, V T::*member, FieldAccess access,
                     std::vector<FieldAttribute> attributes);
+
+template <class T, class M>
+MethodInfo MakeMethod(std::string name, M method);
 
 /// Registers info under its names; the registry keeps it for the program's life.
 TypeInfo& RegisterTypeInfo(std::unique_ptr<TypeInfo> info);
@@ -170,6 +181,14 @@ public:
     TypeBuilder& Property(std::string name, Getter getter, FieldAccess access = FieldAccess::Public)
     {
         m_info.m_properties.push_back(Detail::MakeProperty<T>(std::move(name), std::move(getter), access));
+        return *this;
+    }
+    /// Declares a method that listeners set in scene data may call: a member function of T or of a base,
+    /// taking nothing or one value (its result is ignored). Names are unique within a class.
+    template <class M>
+    TypeBuilder& Method(std::string name, M method)
+    {
+        m_info.m_methods.push_back(Detail::MakeMethod<T>(std::move(name), method));
         return *this;
     }
 
