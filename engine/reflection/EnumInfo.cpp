@@ -43,6 +43,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 } // namespace
 
+const FieldAttribute* EnumMember::Attribute(const std::string& attributeName) const
+{
+    for (const FieldAttribute& attribute : attributes)
+        if (attribute.name == attributeName)
+            return &attribute;
+    return nullptr;
+}
+
 EnumInfo::EnumInfo(std::type_index id, std::string name, std::string qualifiedName,
                    std::vector<EnumMember> members)
     : m_id(id), m_name(std::move(name)), m_qualifiedName(std::move(qualifiedName)),

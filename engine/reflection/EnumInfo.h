@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflection/FieldAttribute.h"
 #include "engine/reflection/TypeName.h"
 
 #include <initializer_list>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -17,11 +19,20 @@ struct EnumMember
 {
     std::string name;
     long long value;
+    /// Marks on the member (ENGINE_ENUM_ATTRIBUTES).
+    std::vector<FieldAttribute> attributes = {};
+
+    /// The attribute of that name, or null.
+    const FieldAttribute* Attribute(const std::string& attributeName) const;
 };
 
 /// Specialised once per enum by ENGINE_ENUM; an enum without it has no members.
 template <class E>
 struct EnumDescription;
+
+/// Specialised once per enum by ENGINE_ENUM_ATTRIBUTES; an enum without it has no member attributes.
+template <class E>
+struct EnumAttributes;
 
 /// What the engine knows of a described enum: its members by name and number.
 class EnumInfo
@@ -85,6 +96,11 @@ concept DescribedEnum = requires
 {
     EnumDescription<E>::Members();
 };
+template <class E>
+concept AttributedEnum = requires
+{
+    EnumAttributes<E>::Members();
+};
 } // namespace Detail
 
 template <class E>
@@ -95,6 +111,11 @@ const EnumInfo& EnumInfo::Of()
         std::vector<EnumMember> members;
         if constexpr (Detail::DescribedEnum<E>)
             members = EnumDescription<E>::Members();
+        if constexpr (Detail::AttributedEnum<E>)
+            for (const auto& [value, attribute] : EnumAttributes<E>::Members())
+                for (EnumMember& member : members)
+                    if (member.value == static_cast<long long>(value))
+                        member.attributes.push_back(attribute);
         return Register(typeid(E), TypeName::Of<E>(), TypeName::QualifiedOf<E>(), std::move(members));
     }();
     return info;
@@ -116,5 +137,18 @@ const EnumInfo& EnumInfo::Of()
             for (EnumType value : values)                                                                    \
                 numbers.push_back(static_cast<long long>(value));                                            \
             return Engine::Detail::NameMembers(#__VA_ARGS__, numbers);                                       \
+        }                                                                                                    \
+    };
+
+/// Marks members of a described enum, at global scope:
+/// ENGINE_ENUM_ATTRIBUTES(Game::Kind, {Weapon, Engine::FieldAttribute{"Label", "blade"}}).
+#define ENGINE_ENUM_ATTRIBUTES(EnumType, ...)                                                                \
+    template <>                                                                                              \
+    struct Engine::EnumAttributes<EnumType>                                                                  \
+    {                                                                                                        \
+        static std::vector<std::pair<EnumType, Engine::FieldAttribute>> Members()                            \
+        {                                                                                                    \
+            using enum EnumType;                                                                             \
+            return {__VA_ARGS__};                                                                            \
         }                                                                                                    \
     };

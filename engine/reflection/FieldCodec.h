@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflection/SerializeContext.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/reflection/ValueOps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -235,6 +236,7 @@ FieldInfo MakeField(std::string name, V T::*member, FieldAccess access,
     auto locator = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
     FieldInfo field(std::move(name), typeid(V), TypeName::Of<V>(), access, std::move(attributes), writer,
                     reader, locator);
+    field.SetOps(ValueOps::Of<V>());
     if constexpr (requires { FieldCodec<V>::STORED_AS_FIELDS; })
         field.SetStructType(&TypeInfo::Of<V>());
     return field;

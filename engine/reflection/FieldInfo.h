@@ -15,6 +15,7 @@ namespace Engine
 class SerializeContext;
 class DeserializeContext;
 class TypeInfo;
+class ValueOps;
 
 /// One stored field of a described type: its name, value type, attributes and how to write and read it.
 class FieldInfo
@@ -70,6 +71,9 @@ public:
     /// value has a stored form of its own.
     const TypeInfo* StructType() const { return m_structType; }
     void SetStructType(const TypeInfo* type) { m_structType = type; }
+    /// What can be done with the value's type at run time.
+    const ValueOps& Ops() const { return *m_ops; }
+    void SetOps(const ValueOps& ops) { m_ops = &ops; }
 
 private:
     std::string m_name;
@@ -81,6 +85,7 @@ private:
     Reader m_reader;
     Locator m_locator;
     const TypeInfo* m_structType = nullptr;
+    const ValueOps* m_ops = nullptr;
 };
 
 } // namespace Engine

@@ -104,16 +104,24 @@ std::optional<F> ParseFloating(std::string_view text)
         return sign * std::numeric_limits<F>::infinity();
     if (EqualsIgnoringCase(text, "NaN"))
         return std::numeric_limits<F>::quiet_NaN();
-    std::optional<std::string> plain = Ungrouped(text, true);
-    if (!plain)
-        return std::nullopt;
+    // Texts without thousands groups are parsed where they stand; the rest lose their groups first.
+    std::optional<std::string> ungrouped;
+    std::string_view plain = text;
+    if (text.find(',') != std::string_view::npos || text.empty() ||
+        (!IsDigit(text.front()) && text.front() != '.'))
+    {
+        ungrouped = Ungrouped(text, true);
+        if (!ungrouped)
+            return std::nullopt;
+        plain = *ungrouped;
+    }
     F value = 0;
-    const char* end = plain->data() + plain->size();
-    auto [stop, error] = std::from_chars(plain->data(), end, value, std::chars_format::general);
+    const char* end = plain.data() + plain.size();
+    auto [stop, error] = std::from_chars(plain.data(), end, value, std::chars_format::general);
     if (stop != end)
         return std::nullopt;
     if (error == std::errc::result_out_of_range)
-        value = Underflows(*plain) ? F(0) : std::numeric_limits<F>::infinity();
+        value = Underflows(std::string(plain)) ? F(0) : std::numeric_limits<F>::infinity();
     else if (error != std::errc())
         return std::nullopt;
     return sign * value;

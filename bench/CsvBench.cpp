@@ -1,0 +1,129 @@
+// The CSV reader against fast-cpp-csv-parser: the same 1,000,000-line record text parsed into the same
+// typed records, on 1 and 16 workers for the reader (the reference always runs on one thread).
+
+#include "framework/services/csv/CSVFieldAttribute.h"
+#include "framework/services/csv/CSVParser.h"
+
+#include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/FieldCodec.h"
+
+#include <benchmark/benchmark.h>
+#include <tbb/global_control.h>
+
+// The reference's header trips a string-truncation note of gcc in code it never runs here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-truncation"
+#endif
+#include <libfccp/csv.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace BenchSample
+{
+enum class Kind
+{
+    Weapon,
+    Armor,
+    Potion,
+};
+} // namespace BenchSample
+
+ENGINE_ENUM(BenchSample::Kind, Weapon, Armor, Potion)
+
+namespace
+{
+
+using BenchSample::Kind;
+using Zemu::CSV::CSVFieldAttribute;
+
+constexpr int LINES = 1000000;
+
+struct Record
+{
+    int id = 0;
+    std::string name;
+    Kind kind = Kind::Weapon;
+    double price = 0;
+    int quantity = 0;
+    float weight = 0;
+
+    static void Describe(Engine::TypeBuilder<Record>& type)
+    {
+        type.Field("id", &Record::id, {CSVFieldAttribute("id")})
+            .Field("name", &Record::name, {CSVFieldAttribute("name")})
+            .Field("kind", &Record::kind, {CSVFieldAttribute("kind")})
+            .Field("price", &Record::price, {CSVFieldAttribute("price")})
+            .Field("quantity", &Record::quantity, {CSVFieldAttribute("quantity")})
+            .Field("weight", &Record::weight, {CSVFieldAttribute("weight")});
+    }
+};
+
+const std::string& RecordText()
+{
+    static const std::string text = []
+    {
+        static const char* kinds[] = {"weapon", "armor", "potion"};
+        std::string made = "id;name;kind;price;quantity;weight\n";
+        for (int i = 0; i < LINES; ++i)
+            made += std::to_string(i) + ";item number " + std::to_string(i) + ";" + kinds[i % 3] + ";" +
+                    std::to_string(i % 1000) + ".25;" + std::to_string(i % 97) + ";" +
+                    std::to_string(i % 10) + ".5\n";
+        return made;
+    }();
+    return text;
+}
+
+/// The reference reads the enum's cell as text and compares it by hand, as the reader does.
+Kind KindOf(const char* cell)
+{
+    if (std::strcmp(cell, "armor") == 0)
+        return Kind::Armor;
+    if (std::strcmp(cell, "potion") == 0)
+        return Kind::Potion;
+    return Kind::Weapon;
+}
+
+void CSVParser(benchmark::State& state)
+{
+    const std::string& text = RecordText();
+    tbb::global_control workers(tbb::global_control::max_allowed_parallelism, state.range(0));
+    for (auto _ : state)
+    {
+        auto records = Zemu::CSV::CSVParser::Deserialize<Record>(text);
+        benchmark::DoNotOptimize(records);
+    }
+    state.SetItemsProcessed(state.iterations() * LINES);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(CSVParser)->ArgName("workers")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FastCppCsvParser(benchmark::State& state)
+{
+    const std::string& text = RecordText();
+    for (auto _ : state)
+    {
+        io::CSVReader<6, io::trim_chars<' '>, io::no_quote_escape<';'>> in("records.csv", text.data(),
+                                                                           text.data() + text.size());
+        in.read_header(io::ignore_extra_column, "id", "name", "kind", "price", "quantity", "weight");
+        std::vector<Record> records;
+        Record record;
+        char* kind = nullptr;
+        while (in.read_row(record.id, record.name, kind, record.price, record.quantity, record.weight))
+        {
+            record.kind = KindOf(kind);
+            records.push_back(record);
+        }
+        benchmark::DoNotOptimize(records);
+    }
+    state.SetItemsProcessed(state.iterations() * LINES);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(FastCppCsvParser)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

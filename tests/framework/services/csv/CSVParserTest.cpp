@@ -1,0 +1,207 @@
+#include "framework/services/csv/CSVArrayAttribute.h"
+#include "framework/services/csv/CSVEnumAttribute.h"
+#include "framework/services/csv/CSVFieldAttribute.h"
+#include "framework/services/csv/CSVParser.h"
+
+#include "engine/diagnostics/LogCapture.h"
+#include "engine/reflection/FieldCodec.h"
+
+#include <gtest/gtest.h>
+#include <tbb/global_control.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Sample
+{
+enum class Kind
+{
+    None = 0,
+    Weapon = 1,
+    Armor = 2,
+    Potion = 7,
+};
+} // namespace Sample
+
+ENGINE_ENUM(Sample::Kind, None, Weapon, Armor, Potion)
+ENGINE_ENUM_ATTRIBUTES(Sample::Kind, {Armor, Zemu::CSV::CSVEnumAttribute("Shield")})
+
+namespace
+{
+
+using Sample::Kind;
+using Zemu::CSV::CSVArrayAttribute;
+using Zemu::CSV::CSVFieldAttribute;
+using Zemu::CSV::CSVParser;
+
+struct Item
+{
+    int id = -1;
+    std::string name = "unnamed";
+    Kind kind = Kind::None;
+    float weight = 0.5f;
+    std::vector<int> counts;
+    std::vector<int> codes;
+    int untouched = 99;
+
+    static void Describe(Engine::TypeBuilder<Item>& type)
+    {
+        type.Field("id", &Item::id, {CSVFieldAttribute("id")})
+            .Field("name", &Item::name, {CSVFieldAttribute(" Name ")})
+            .Field("kind", &Item::kind, {CSVFieldAttribute("kind")})
+            .Field("weight", &Item::weight, {CSVFieldAttribute("weight")})
+            .Field("counts", &Item::counts, {CSVFieldAttribute("counts")})
+            .Field("codes", &Item::codes, {CSVFieldAttribute("codes"), CSVArrayAttribute('|')})
+            .Field("untouched", &Item::untouched);
+    }
+    bool operator==(const Item&) const = default;
+};
+
+void PrintTo(const Item& item, std::ostream* os)
+{
+    *os << "{" << item.id << ", \"" << item.name << "\", " << Engine::EnumInfo::ToString(item.kind) << ", "
+        << item.weight << ", " << testing::PrintToString(item.counts) << ", "
+        << testing::PrintToString(item.codes) << ", " << item.untouched << "}";
+}
+
+Item MakeItem(int id, std::string name = "unnamed", Kind kind = Kind::None)
+{
+    Item item;
+    item.id = id;
+    item.name = std::move(name);
+    item.kind = kind;
+    return item;
+}
+
+Item WithCounts(Item item, std::vector<int> counts, std::vector<int> codes = {})
+{
+    item.counts = std::move(counts);
+    item.codes = std::move(codes);
+    return item;
+}
+
+Item WithWeight(Item item, float weight)
+{
+    item.weight = weight;
+    return item;
+}
+
+struct Dialect
+{
+    const char* name;
+    const char* csv;
+    std::vector<Item> records;
+    std::vector<std::string> errors = {};
+};
+
+class CSVParserDialect : public testing::TestWithParam<Dialect>
+{
+};
+
+TEST_P(CSVParserDialect, ReadsTheRecords)
+{
+    Engine::LogCapture log;
+    std::optional<std::vector<Item>> records = CSVParser::Deserialize<Item>(GetParam().csv);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(*records, GetParam().records);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error), GetParam().errors);
+}
+
+const std::string CONVERSION = "CSVParser Failed to convert value ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CSVParserDialect,
+    testing::Values(
+        Dialect{
+            "HeaderAndCellsInAnyCase", "ID;NAME;Kind\n1; Sword;WEAPON", {MakeItem(1, "Sword", Kind::Weapon)}},
+        Dialect{"EnumByItsCsvName",
+                "id;kind\n1;shield\n2;armor",
+                {MakeItem(1, "unnamed", Kind::Armor), MakeItem(2)}},
+        Dialect{"EnumByNumber",
+                "id;kind\n1;7\n2;5\n3; 2 ",
+                {MakeItem(1, "unnamed", Kind::Potion), MakeItem(2), MakeItem(3, "unnamed", Kind::Armor)}},
+        Dialect{"QuotedCellOverTwoLines",
+                "id;name\n1;\"two\nlines\"\n2;b",
+                {MakeItem(1, "two\nlines"), MakeItem(2, "b")}},
+        Dialect{"QuotesDoNotProtectTheSeparator",
+                "id;name;kind\n1;\"a;weapon\"",
+                {MakeItem(1, "a", Kind::Weapon)}},
+        Dialect{"EmptyQuotePairsVanish", "id;name\n1;a\"\"b", {MakeItem(1, "ab")}},
+        Dialect{"MatchTextReplacedWherever",
+                "id;name\n\"1\";\"a\"1\"b\nc\"",
+                {MakeItem(1, "a1b"), MakeItem(0)},
+                {CONVERSION + "'c' to type \"Int32\"."}},
+        Dialect{
+            "WindowsLineEnds", "id;name\r\n1;a\r\n\r\n;;\r\n2;b\r\n", {MakeItem(1, "a"), MakeItem(2, "b")}},
+        Dialect{"BlankAndSeparatorOnlyLinesSkipped", "id;name\n\n;;;\n1;a\n\n", {MakeItem(1, "a")}},
+        Dialect{"ExtraCellsIgnoredMissingKept", "id;name\n1;a;zzz\n2", {MakeItem(1, "a"), MakeItem(2)}},
+        Dialect{"EmptyCellKeepsConstructorValue", "id;name;kind\n1; \"\" ;", {MakeItem(1)}},
+        Dialect{"ColumnWithoutFieldIgnored", "id;other\n1;x", {MakeItem(1)}},
+        Dialect{"EscapedLineFeedInText", "id;name\n1;a\\nb", {MakeItem(1, "a\nb")}},
+        Dialect{"ArrayWithDefaultSeparator", "id;counts\n1;1,2,3", {WithCounts(MakeItem(1), {1, 2, 3})}},
+        Dialect{"ArrayWithCustomSeparator", "id;codes\n1;1|2|3", {WithCounts(MakeItem(1), {}, {1, 2, 3})}},
+        Dialect{"ArrayElementFailing",
+                "id;counts\n1;4, x ,6",
+                {WithCounts(MakeItem(1), {4, 0, 6})},
+                {CONVERSION + "'x' to type \"Int32\"."}},
+        Dialect{"FailedConversionWritesTheDefault",
+                "id;weight;name\nx;1.5;a\n2;heavy;b",
+                {WithWeight(MakeItem(0, "a"), 1.5f), WithWeight(MakeItem(2, "b"), 0)},
+                {CONVERSION + "'x' to type \"Int32\".", CONVERSION + "'heavy' to type \"Single\"."}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(CSVParser, TextWithoutLinesGivesNoneAndHeaderOnlyGivesNoRecords)
+{
+    EXPECT_FALSE(CSVParser::Deserialize<Item>(""));
+    EXPECT_FALSE(CSVParser::Deserialize<Item>("\n\r\n;;\n"));
+    std::optional<std::vector<Item>> headerOnly = CSVParser::Deserialize<Item>("id;name\n");
+    ASSERT_TRUE(headerOnly);
+    EXPECT_TRUE(headerOnly->empty());
+}
+
+TEST(CSVParser, OtherSeparatorsSplitCells)
+{
+    EXPECT_EQ(*CSVParser::Deserialize<Item>("id,name\n3,c", ','), std::vector<Item>{MakeItem(3, "c")});
+}
+
+struct Twins
+{
+    int a = 0;
+    int b = 0;
+
+    static void Describe(Engine::TypeBuilder<Twins>& type)
+    {
+        type.Field("a", &Twins::a, {CSVFieldAttribute("key")})
+            .Field("b", &Twins::b, {CSVFieldAttribute("KEY ")});
+    }
+};
+
+TEST(CSVParser, TwoFieldsOfOneColumnAreRefused)
+{
+    EXPECT_THROW(CSVParser::Deserialize<Twins>("key\n1"), std::invalid_argument);
+}
+
+class CSVParserWorkers : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(CSVParserWorkers, GiveTheRecordsInLineOrder)
+{
+    std::string csv = "id;name;kind;counts\n";
+    std::vector<Item> expected;
+    for (int i = 0; i < 1000; ++i)
+    {
+        csv += std::to_string(i) + ";item " + std::to_string(i) + ";" + (i % 2 ? "weapon" : "7") + ";" +
+               std::to_string(i) + "," + std::to_string(i * 2) + "\n";
+        expected.push_back(WithCounts(
+            MakeItem(i, "item " + std::to_string(i), i % 2 ? Kind::Weapon : Kind::Potion), {i, i * 2}));
+    }
+    tbb::global_control workers(tbb::global_control::max_allowed_parallelism, GetParam());
+    EXPECT_EQ(*CSVParser::Deserialize<Item>(csv), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CSVParserWorkers, testing::Values(1, 2, 16),
+                         [](const auto& testInfo) { return std::to_string(testInfo.param) + "Workers"; });
+
+} // namespace
