@@ -300,6 +300,116 @@ b2DistanceOutput ProxyDistance(const b2DistanceProxy& a, const b2Transform& tran
     return output;
 }
 
+/// A fixture's child shape without the solver's skin, for measuring how deep two outlines overlap.
+struct ExactShape
+{
+    b2Shape::Type type = b2Shape::e_circle;
+    b2CircleShape circle;
+    b2EdgeShape edge;
+    b2PolygonShape polygon;
+};
+
+ExactShape Exact(const b2Fixture& fixture, int child)
+{
+    ExactShape exact;
+    exact.type = fixture.GetType();
+    switch (exact.type)
+    {
+    case b2Shape::e_circle:
+        exact.circle = *static_cast<const b2CircleShape*>(fixture.GetShape());
+        break;
+    case b2Shape::e_polygon:
+        exact.polygon = *static_cast<const b2PolygonShape*>(fixture.GetShape());
+        exact.polygon.m_radius = 0.0f;
+        break;
+    case b2Shape::e_edge:
+        exact.edge = *static_cast<const b2EdgeShape*>(fixture.GetShape());
+        exact.edge.m_radius = 0.0f;
+        break;
+    case b2Shape::e_chain:
+        static_cast<const b2ChainShape*>(fixture.GetShape())->GetChildEdge(&exact.edge, child);
+        exact.edge.m_radius = 0.0f;
+        exact.type = b2Shape::e_edge;
+        break;
+    case b2Shape::e_typeCount:
+        break;
+    }
+    return exact;
+}
+
+/// The contact of a with b as the solver sees it; false for pairs it has no test for (two edges).
+bool Collide(const ExactShape& a, const b2Transform& transformA, const ExactShape& b,
+             const b2Transform& transformB, b2Manifold& manifold)
+{
+    using Type = b2Shape::Type;
+    if (a.type == Type::e_circle && b.type == Type::e_circle)
+        b2CollideCircles(&manifold, &a.circle, transformA, &b.circle, transformB);
+    else if (a.type == Type::e_polygon && b.type == Type::e_circle)
+        b2CollidePolygonAndCircle(&manifold, &a.polygon, transformA, &b.circle, transformB);
+    else if (a.type == Type::e_polygon && b.type == Type::e_polygon)
+        b2CollidePolygons(&manifold, &a.polygon, transformA, &b.polygon, transformB);
+    else if (a.type == Type::e_edge && b.type == Type::e_circle)
+        b2CollideEdgeAndCircle(&manifold, &a.edge, transformA, &b.circle, transformB);
+    else if (a.type == Type::e_edge && b.type == Type::e_polygon)
+        b2CollideEdgeAndPolygon(&manifold, &a.edge, transformA, &b.polygon, transformB);
+    else
+        return false;
+    return true;
+}
+
+/// The solver's contact tests take edges before polygons before circles.
+int CollideRank(const ExactShape& shape)
+{
+    return shape.type == b2Shape::e_edge ? 0 : shape.type == b2Shape::e_polygon ? 1 : 2;
+}
+
+float Radius(const ExactShape& shape)
+{
+    return shape.type == b2Shape::e_circle ? shape.circle.m_radius : 0.0f;
+}
+
+/// How two overlapping outlines lie against each other: the separation (0 or less), the points of a and b
+/// across it and the direction in which b leaves a.
+struct ShapeOverlap
+{
+    float separation = 0.0f;
+    b2Vec2 pointA{0.0f, 0.0f};
+    b2Vec2 pointB{0.0f, 0.0f};
+    b2Vec2 normal{0.0f, 0.0f};
+};
+
+/// The overlap of child shapes that touch, measured at their deepest contact point.
+ShapeOverlap MeasureOverlap(const b2Fixture& fixtureA, int childA, const b2Fixture& fixtureB, int childB,
+                            const b2DistanceOutput& touching)
+{
+    ExactShape a = Exact(fixtureA, childA);
+    ExactShape b = Exact(fixtureB, childB);
+    const b2Transform& transformA = fixtureA.GetBody()->GetTransform();
+    const b2Transform& transformB = fixtureB.GetBody()->GetTransform();
+    bool swapped = CollideRank(a) > CollideRank(b);
+    b2Manifold manifold;
+    manifold.pointCount = 0;
+    bool known = swapped ? Collide(b, transformB, a, transformA, manifold)
+                         : Collide(a, transformA, b, transformB, manifold);
+    ShapeOverlap overlap{0.0f, touching.pointA, touching.pointB, b2Vec2(0.0f, 0.0f)};
+    if (!known || manifold.pointCount == 0)
+        return overlap;
+    b2WorldManifold world;
+    if (swapped)
+        world.Initialize(&manifold, transformB, Radius(b), transformA, Radius(a));
+    else
+        world.Initialize(&manifold, transformA, Radius(a), transformB, Radius(b));
+    int deepest = manifold.pointCount > 1 && world.separations[1] < world.separations[0] ? 1 : 0;
+    float separation = std::min(world.separations[deepest], 0.0f);
+    b2Vec2 normal = swapped ? -world.normal : world.normal;
+    b2Vec2 middle = world.points[deepest];
+    overlap.separation = separation;
+    overlap.normal = normal;
+    overlap.pointA = middle - 0.5f * separation * normal;
+    overlap.pointB = middle + 0.5f * separation * normal;
+    return overlap;
+}
+
 b2Transform Identity()
 {
     b2Transform transform;
@@ -1163,18 +1273,21 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
                         b2DistanceOutput output = ProxyDistance(
                             FixtureProxy(*fixtureA, childA), fixtureA->GetBody()->GetTransform(),
                             FixtureProxy(*fixtureB, childB), fixtureB->GetBody()->GetTransform());
-                        if (!first && output.distance >= result.distance)
+                        ShapeOverlap measured{output.distance, output.pointA, output.pointB,
+                                              b2Vec2(0.0f, 0.0f)};
+                        if (output.distance < OverlapDistance)
+                            measured = MeasureOverlap(*fixtureA, childA, *fixtureB, childB, output);
+                        if (!first && measured.separation >= result.distance)
                             continue;
                         first = false;
-                        result.pointA = FromB2(output.pointA);
-                        result.pointB = FromB2(output.pointB);
-                        result.distance = output.distance;
+                        result.pointA = FromB2(measured.pointA);
+                        result.pointB = FromB2(measured.pointB);
+                        result.normal = FromB2(measured.normal);
+                        result.distance = measured.separation;
                     }
         result.isValid = true;
         result.isOverlapped = result.distance < OverlapDistance;
-        if (result.isOverlapped)
-            result.distance = 0.0f;
-        else
+        if (!result.isOverlapped)
             result.normal = (result.pointB - result.pointA).Normalized();
         return result;
     }

@@ -139,8 +139,6 @@ TEST_F(Physics2DQueries, OverlapStartingInsideAColliderFindsIt)
 TEST_F(Physics2DQueries, DistanceMeasuresTheGapBetweenColliders)
 {
     ColliderDistance2D gap = Physics2D::Distance(near, middle);
-    auto* overlapping = Box({2.5f, 0}, {1, 1});
-    ColliderDistance2D overlap = near->Distance(*overlapping);
 
     EXPECT_TRUE(gap.isValid);
     EXPECT_FALSE(gap.isOverlapped);
@@ -148,9 +146,38 @@ TEST_F(Physics2DQueries, DistanceMeasuresTheGapBetweenColliders)
     EXPECT_THAT(gap.normal, IsNear(Vector2(1, 0)));
     EXPECT_THAT(gap.pointA.x, IsNear(2.5f));
     EXPECT_THAT(gap.pointB.x, IsNear(3.5f));
-    EXPECT_TRUE(overlap.isOverlapped);
-    EXPECT_EQ(overlap.distance, 0.0f);
     EXPECT_FALSE(Physics2D::Distance(near, nullptr).isValid);
+}
+
+TEST_F(Physics2DQueries, OverlappingCollidersAreApartByMinusTheirDepth)
+{
+    struct Case
+    {
+        const char* name;
+        Collider2D* a;
+        Collider2D* b;
+        float distance;
+        Vector2 normal;
+    };
+    Collider2D* box = Box({2.5f, 0}, {1, 1});
+    Collider2D* circle = Ball({2.6f, 0})->GetComponent<CircleCollider2D>();
+    Collider2D* otherCircle = Ball({2.9f, 0})->GetComponent<CircleCollider2D>();
+    Collider2D* edge = Edge({{2, -1}, {2, 1}});
+    const std::array<Case, 5> cases = {{
+        {"TwoBoxes", near, box, -0.5f, {1, 0}},
+        {"BoxAndCircle", near, circle, -0.15f, {1, 0}},
+        {"CircleAndBox", circle, near, -0.15f, {-1, 0}},
+        {"TwoCircles", circle, otherCircle, -0.2f, {1, 0}},
+        {"EdgeThroughABox", edge, near, -0.5f, {1, 0}},
+    }};
+    for (const Case& pair : cases)
+    {
+        ColliderDistance2D overlap = Physics2D::Distance(pair.a, pair.b);
+        EXPECT_TRUE(overlap.isOverlapped) << pair.name;
+        EXPECT_THAT(overlap.distance, IsNear(pair.distance)) << pair.name;
+        EXPECT_THAT(overlap.normal, IsNear(pair.normal)) << pair.name;
+        EXPECT_THAT(overlap.pointB - overlap.pointA, IsNear(overlap.normal * overlap.distance)) << pair.name;
+    }
 }
 
 TEST(Physics2D, LayerMatrixDecidesWhetherABallLandsOnAFloor)
