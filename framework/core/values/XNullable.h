@@ -24,7 +24,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<XNullable<T>>& type)
     {
-        type.Field("_hasValue", &XNullable::m_hasValue).Field("_value", &XNullable::m_value);
+        type.template Field<bool>("_hasValue", &XNullable::m_hasValue).Field("_value", &XNullable::m_value);
     }
 
     /// The value; empty throws Engine::MissingObjectError.

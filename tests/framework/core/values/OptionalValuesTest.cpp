@@ -73,6 +73,20 @@ TEST(XNullable, ReadingWhileEmptyFailsWithTheMessage)
     EXPECT_EQ(XNullable<int>(std::optional<int>(4)).ToNullable(), 4);
 }
 
+TEST(XNullable, StoresItsFlagAndValue)
+{
+    struct Context : SerializeContext, DeserializeContext
+    {
+        nlohmann::json WriteReference(const Object*) override { return nullptr; }
+        Object* ReadReference(const nlohmann::json&) override { return nullptr; }
+    } context;
+    nlohmann::json stored = FieldCodec<XNullable<float>>::Write(XNullable<float>(2.5f), context);
+    EXPECT_EQ(stored, nlohmann::json({{"_hasValue", true}, {"_value", 2.5f}}));
+    XNullable<float> read;
+    FieldCodec<XNullable<float>>::Read(read, stored, context);
+    EXPECT_EQ(read.ToNullable(), 2.5f);
+}
+
 TEST(XOptional, ADestroyedObjectIsNotAssigned)
 {
     Runtime runtime;
