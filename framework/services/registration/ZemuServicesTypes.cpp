@@ -9,6 +9,10 @@
 #include "framework/services/scene/SO_ZemuLibPath.h"
 #include "framework/services/scene/SelfDestroy.h"
 #include "framework/services/scene/TransformFollow.h"
+#include "framework/services/sound/SO_SoundSetting.h"
+#include "framework/services/sound/SO_SoundSettingModifier.h"
+#include "framework/services/sound/SoundManager.h"
+#include "framework/services/sound/SoundPlayer.h"
 
 #include "engine/reflection/TypeInfo.h"
 
@@ -26,6 +30,10 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<SO_ZemuLibPath>();
     Engine::TypeInfo::Of<SelfDestroy>();
     Engine::TypeInfo::Of<TransformFollow>();
+    Engine::TypeInfo::Of<Sound::SO_SoundSetting>();
+    Engine::TypeInfo::Of<Sound::SO_SoundSettingModifier>();
+    Engine::TypeInfo::Of<Sound::SoundManager>();
+    Engine::TypeInfo::Of<Sound::SoundPlayer>();
 }
 
 } // namespace Zemu
