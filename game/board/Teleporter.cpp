@@ -1,6 +1,7 @@
 #include "game/board/Teleporter.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -193,8 +194,7 @@ Engine::Routine Teleporter::SwitchSoundMonitorRoutine(Engine::Collider2D* collid
     if (!monitor)
         co_return;
     monitor->Muted = true;
-    co_await Engine::Wait::FixedStep();
-    co_await Engine::Wait::FixedStep();
+    co_await Engine::Wait::Seconds(2.0f * Engine::Time::FixedDeltaTime());
     if (monitor)
         monitor->Muted = false;
 }

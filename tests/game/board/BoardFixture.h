@@ -4,6 +4,8 @@
 // controller, sound manager, the blocking-collider pool), and helpers that load a board from a built
 // template, drop balls on it and step physics.
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Instantiation.h"
@@ -24,6 +26,7 @@
 #include "game/sound/SoundManager.h"
 
 #include "support/LevelTemplateBuilder.h"
+#include "support/StoredFields.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,8 @@ protected:
         poolObject->SetLayer(Engine::LayerMask::NameToLayer("Blocking Collider"));
         pool = poolObject->AddComponent<TileReplacementCollidersManager>();
         controller->TileRotationSound = services->AddComponent<SoundHolder>();
+        StoredFields::SetField(controller->TileRotationSound.Get(), "_clip",
+                          Engine::Ref<Engine::AudioClip>(&click));
         runtime.Advance(0);
     }
     ~BoardFixture() override { Engine::AudioSystem::SetSettings({}); }
@@ -87,6 +92,16 @@ protected:
         return body;
     }
 
+    /// The volumes of the sound manager's sources that play now.
+    std::vector<float> PlayingVolumes() const
+    {
+        std::vector<float> volumes;
+        for (Engine::AudioSource* source : sounds->GetComponents<Engine::AudioSource>())
+            if (source->IsPlaying())
+                volumes.push_back(source->Volume());
+        return volumes;
+    }
+
     LevelGrid* Level() const { return controller->CurrentLevel.Get(); }
     GridTile* TileAt(int column, int row) const
     {
@@ -101,6 +116,8 @@ protected:
     }
 
     Engine::Runtime runtime;
+    /// 0.1 s of silence.
+    Engine::AudioClip click{"Click", 1, 1000, std::vector<float>(100, 0.0f)};
     GameController* controller = nullptr;
     SoundManager* sounds = nullptr;
     TileReplacementCollidersManager* pool = nullptr;

@@ -66,6 +66,7 @@ TEST_F(GridTileTest, ALeftPressTurnsClockwiseInSevenStepsAndEndsInTheEighth)
     EXPECT_TRUE(tile->IsRotating());
     EXPECT_FLOAT_EQ(tile->TargetRotation(), 270);
     EXPECT_THAT(events, ElementsAre("start Tile_0_1"));
+    EXPECT_THAT(PlayingVolumes(), ElementsAre(1.0f));
 
     const float expected[] = {346.6667f, 333.3333f, 320, 306.6667f, 293.3333f, 280, 270};
     for (float angle : expected)
