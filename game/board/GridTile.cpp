@@ -21,7 +21,10 @@ using Engine::Mathf;
 
 void GridTile::Describe(Engine::TypeBuilder<GridTile>& type)
 {
-    type.Base<Engine::Behaviour>().Field("_type", &GridTile::m_type);
+    type.Base<Engine::Behaviour>()
+        .Field("_type", &GridTile::m_type)
+        .Field("onRotationStart", &GridTile::onRotationStart, {}, Engine::FieldAccess::Public)
+        .Field("onRotationEnd", &GridTile::onRotationEnd, {}, Engine::FieldAccess::Public);
 }
 
 void GridTile::Awake()

@@ -1,8 +1,50 @@
 #include "game/registration/GameTypes.h"
 
+#include "game/board/Bomb.h"
+#include "game/board/EndTile.h"
+#include "game/board/GridTile.h"
+#include "game/board/LevelGrid.h"
+#include "game/board/LockedModifier.h"
+#include "game/board/Magnet.h"
+#include "game/board/MagnetEffector.h"
+#include "game/board/MoveableObject.h"
+#include "game/board/PlayerBall.h"
+#include "game/board/RigidBodySoundMonitor.h"
+#include "game/board/Teleporter.h"
+#include "game/board/TileReplacementCollidersManager.h"
+#include "game/board/Ventilator.h"
+#include "game/effects/GradientHueShifter.h"
+#include "game/effects/RippleImageEffect.h"
+#include "game/flow/AdsManager.h"
+#include "game/flow/GameController.h"
+#include "game/menus/CanvasAspectMatcher.h"
 #include "game/persistence/SettingsManager.h"
+#include "game/sound/SoundHolder.h"
+#include "game/sound/SoundManager.h"
 
 void RegisterGameTypes()
 {
     Engine::TypeInfo::Of<SettingsManager>();
+    // The board and its pieces
+    Engine::TypeInfo::Of<LevelGrid>();
+    Engine::TypeInfo::Of<GridTile>();
+    Engine::TypeInfo::Of<LockedModifier>();
+    Engine::TypeInfo::Of<MoveableObject>();
+    Engine::TypeInfo::Of<TileReplacementCollidersManager>();
+    Engine::TypeInfo::Of<EndTile>();
+    Engine::TypeInfo::Of<Teleporter>();
+    Engine::TypeInfo::Of<Magnet>();
+    Engine::TypeInfo::Of<MagnetEffector>();
+    Engine::TypeInfo::Of<Ventilator>();
+    Engine::TypeInfo::Of<Bomb>();
+    Engine::TypeInfo::Of<PlayerBall>();
+    Engine::TypeInfo::Of<RigidBodySoundMonitor>();
+    // Sound, effects, flow and screen fitting
+    Engine::TypeInfo::Of<SoundManager>();
+    Engine::TypeInfo::Of<SoundHolder>();
+    Engine::TypeInfo::Of<RippleImageEffect>();
+    Engine::TypeInfo::Of<GradientHueShifter>();
+    Engine::TypeInfo::Of<GameController>();
+    Engine::TypeInfo::Of<AdsManager>();
+    Engine::TypeInfo::Of<CanvasAspectMatcher>();
 }

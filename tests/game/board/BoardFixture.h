@@ -1,23 +1,19 @@
 #pragma once
 
-// A runtime on the virtual clock with the services a board needs (registry, routine runner, game
-// controller, sound manager, the blocking-collider pool), and helpers that load a board from a built
-// template, drop balls on it and step physics.
+// GameFixture with what a board needs around it (the game controller with its tile-turn sound, the game's
+// sound manager, the blocking-collider pool on its own layer), and helpers that load a board from a built
+// template, drop balls on it and read what the sound manager plays.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Instantiation.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Template.h"
-#include "framework/core/singletons/RoutineRunner.h"
-#include "framework/core/singletons/XSingletonActivator.h"
 #include "game/board/GridTile.h"
 #include "game/board/LevelGrid.h"
 #include "game/board/TileReplacementCollidersManager.h"
@@ -25,10 +21,9 @@
 #include "game/sound/SoundHolder.h"
 #include "game/sound/SoundManager.h"
 
+#include "support/GameFixture.h"
 #include "support/LevelTemplateBuilder.h"
 #include "support/StoredFields.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -37,7 +32,7 @@
 namespace Support
 {
 
-class BoardFixture : public ::testing::Test
+class BoardFixture : public GameFixture
 {
 protected:
     static constexpr float BALL_RADIUS = 0.2f;
@@ -45,20 +40,15 @@ protected:
     BoardFixture()
     {
         Engine::AudioSystem::SetSettings({Engine::AudioOutput::None, 8});
-        Engine::RegisterEngineTypes();
-        Engine::SceneObject::Create("Registry")
-            ->AddComponent<Zemu::XSingletonActivator>()
-            ->SetPrintDebug(false);
         Engine::SceneObject* services = Engine::SceneObject::Create("Services");
-        services->AddComponent<Zemu::RoutineRunner>();
         controller = services->AddComponent<GameController>();
         sounds = services->AddComponent<SoundManager>();
+        controller->TileRotationSound = services->AddComponent<SoundHolder>();
+        StoredFields::SetField(controller->TileRotationSound.Get(), "_clip",
+                               Engine::Ref<Engine::AudioClip>(&click));
         Engine::SceneObject* poolObject = Engine::SceneObject::Create("Pool");
         poolObject->SetLayer(Engine::LayerMask::NameToLayer("Blocking Collider"));
         pool = poolObject->AddComponent<TileReplacementCollidersManager>();
-        controller->TileRotationSound = services->AddComponent<SoundHolder>();
-        StoredFields::SetField(controller->TileRotationSound.Get(), "_clip",
-                          Engine::Ref<Engine::AudioClip>(&click));
         runtime.Advance(0);
     }
     ~BoardFixture() override { Engine::AudioSystem::SetSettings({}); }
@@ -91,7 +81,6 @@ protected:
         controller->MoveableObjects.emplace_back(body);
         return body;
     }
-
     /// The volumes of the sound manager's sources that play now.
     std::vector<float> PlayingVolumes() const
     {
@@ -109,13 +98,12 @@ protected:
                                                                     "_" + std::to_string(row));
         return tile ? tile->GetComponent<GridTile>() : nullptr;
     }
-    void Steps(int count) { runtime.AdvancePhysicsSteps(count); }
+    void Steps(int count) { PhysicsSteps(count); }
     static Engine::Vector2 Position(const Engine::Component* component)
     {
         return Engine::Vector2(component->GetTransform()->Position());
     }
 
-    Engine::Runtime runtime;
     /// 0.1 s of silence.
     Engine::AudioClip click{"Click", 1, 1000, std::vector<float>(100, 0.0f)};
     GameController* controller = nullptr;

@@ -1,7 +1,6 @@
 #include "game/board/EndTile.h"
 
 #include "engine/core/Transform.h"
-#include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "game/effects/RippleImageEffect.h"
 #include "game/sound/SoundHolder.h"
@@ -76,11 +75,7 @@ TEST_F(EndTileTest, OtherBodiesAreIgnored)
 
 TEST_F(EndTileTest, TheGoalStartsTheMainCamerasRippleAtItsPosition)
 {
-    SceneObject* camera = SceneObject::Create("Main Camera");
-    camera->SetTag(Camera::MAIN_CAMERA_TAG);
-    camera->GetTransform()->SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>();
-    auto* ripple = camera->AddComponent<RippleImageEffect>();
+    auto* ripple = camera->GetSceneObject()->AddComponent<RippleImageEffect>();
     Material material("Ripple", Material::RIPPLE_SHADER);
     StoredFields::SetField(ripple, "_effectMaterial", Ref<Material>(&material));
 

@@ -1,12 +1,7 @@
 #include "game/board/GridTile.h"
 
 #include "engine/core/Transform.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PointerEvents.h"
-#include "engine/rendering/Camera.h"
-#include "engine/rendering/Screen.h"
 #include "game/board/LockedModifier.h"
 
 #include "game/board/BoardFixture.h"
@@ -297,16 +292,9 @@ class GridTileClicks : public GridTileTest, public ::testing::WithParamInterface
 
 TEST_P(GridTileClicks, PointerButtonsChooseTheDirection)
 {
-    Screen::SetSize(400, 400);
-    SceneObject* camera = SceneObject::Create("Main Camera");
-    camera->SetTag(Camera::MAIN_CAMERA_TAG);
-    camera->GetTransform()->SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>()->SetOrthographicSize(2);
-    runtime.System<PointerEvents>();
     Build();
-    // 100 pixels per unit about the screen's centre: tile (0, 1) sits at (-0.5, 0.5).
-    InputSystem::Current().Script().Click({150, 250}, GetParam().button, ScriptedInput::NextFrame());
-    runtime.AdvanceFrames(3, 0.001);
+    ClickAt(Vector3(Position(TileAt(0, 1))) + Vector3(0.2f, 0.3f, 0), GetParam().button);
+    Frames(3, 0.001);
     EXPECT_FLOAT_EQ(TileAt(0, 1)->TargetRotation(), GetParam().target);
 }
 

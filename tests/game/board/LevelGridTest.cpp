@@ -1,7 +1,6 @@
 #include "game/board/LevelGrid.h"
 
 #include "engine/core/Transform.h"
-#include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/extensions/Extensions.h"
@@ -150,9 +149,6 @@ TEST_P(LevelGridScale, NarrowScreensShrinkTheBoardUniformly)
 {
     const ScreenCase& screen = GetParam();
     Screen::SetSize(screen.width, screen.height);
-    SceneObject* camera = SceneObject::Create("Main Camera");
-    camera->SetTag(Camera::MAIN_CAMERA_TAG);
-    camera->AddComponent<Camera>();
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<CanvasScaler>()->SetReferenceResolution(screen.reference);
     canvas->AddComponent<CanvasAspectMatcher>();

@@ -1,9 +1,10 @@
 #include "game/effects/GradientHueShifter.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/rendering/SpriteRenderer.h"
+
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,12 @@ float Hue(const Color& color)
     return hue;
 }
 
-TEST(GradientHueShifter, BothColoursTurnRoundTheWheelAndWrap)
+class GradientHueShifterTest : public Support::GameFixture
 {
-    Runtime runtime;
+};
+
+TEST_F(GradientHueShifterTest, BothColoursTurnRoundTheWheelAndWrap)
+{
     SceneObject* object = SceneObject::Create("Background");
     auto* sprite = object->AddComponent<SpriteRenderer>();
     Material* material = sprite->GetMaterial();

@@ -1,13 +1,11 @@
 #include "game/effects/RippleImageEffect.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
-#include "engine/rendering/Screen.h"
 
 #include "support/EngineMatchers.h"
+#include "support/GameFixture.h"
 #include "support/StoredFields.h"
 
 #include <gmock/gmock.h>
@@ -18,33 +16,27 @@ using namespace Engine;
 namespace
 {
 
-/// The main camera (size 5 over a square screen) with a ripple of radius 1.5 and thickness 0.1 lasting
+/// The fixture's main camera (size 5) with a ripple of radius 1.5 and thickness 0.1 lasting
 /// 0.4 s, so that a quarter of it is three physics steps.
-class RippleImageEffectTest : public ::testing::Test
+class RippleImageEffectTest : public Support::GameFixture
 {
 protected:
     RippleImageEffectTest()
     {
-        Screen::SetSize(500, 500);
-        SceneObject* camera = SceneObject::Create("Main Camera");
-        camera->SetTag(Camera::MAIN_CAMERA_TAG);
-        camera->GetTransform()->SetPosition({0, 0, -10});
-        camera->AddComponent<Camera>();
-        ripple = camera->AddComponent<RippleImageEffect>();
+        ripple = camera->GetSceneObject()->AddComponent<RippleImageEffect>();
         StoredFields::SetField(ripple, "_effectMaterial", Ref<Material>(&material));
         StoredFields::SetField(ripple, "_effectDuration", 0.4f);
         runtime.Advance(0);
     }
 
-    Runtime runtime;
     Material material{"Ripple", Material::RIPPLE_SHADER};
     RippleImageEffect* ripple = nullptr;
 };
 
 TEST_F(RippleImageEffectTest, TheRingGrowsSquaredAndIsGoneAtTheEnd)
 {
-    ripple->StartEffect({2.5f, -2.5f});
-    EXPECT_THAT(material.GetVector("_Center"), IsNear(Vector4(0.75f, 0.25f, 0, 0)));
+    ripple->StartEffect({0, -2.5f});
+    EXPECT_THAT(material.GetVector("_Center"), IsNear(Vector4(0.5f, 0.25f, 0, 0)));
     EXPECT_EQ(material.GetFloat("_Radius"), 0);
     runtime.AdvancePhysicsSteps(3);
     EXPECT_NEAR(material.GetFloat("_Radius"), 0.0625f * 1.5f, 1e-4);
@@ -61,8 +53,8 @@ TEST_F(RippleImageEffectTest, ASecondStartRestartsFromTheNewPoint)
 {
     ripple->StartEffect({0, 0});
     runtime.AdvancePhysicsSteps(9);
-    ripple->StartEffect({-5, 5});
-    EXPECT_THAT(material.GetVector("_Center"), IsNear(Vector4(0, 1, 0, 0)));
+    ripple->StartEffect({0, 5});
+    EXPECT_THAT(material.GetVector("_Center"), IsNear(Vector4(0.5f, 1, 0, 0)));
     EXPECT_EQ(material.GetFloat("_Radius"), 0);
     runtime.AdvancePhysicsSteps(6);
     EXPECT_NEAR(material.GetFloat("_Radius"), 0.25f * 1.5f, 1e-4);

@@ -1,11 +1,10 @@
 #include "game/flow/AdsManager.h"
 
 #include "engine/ads/AdService.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/LogCapture.h"
-#include "framework/core/singletons/XSingletonActivator.h"
 
+#include "support/GameFixture.h"
 #include "support/StoredFields.h"
 
 #include <gmock/gmock.h>
@@ -16,19 +15,16 @@ using namespace Engine;
 namespace
 {
 
-class AdsManagerTest : public ::testing::TestWithParam<bool>
+class AdsManagerTest : public Support::GameFixture, public ::testing::WithParamInterface<bool>
 {
 protected:
     AdsManagerTest()
     {
-        SceneObject::Create("Registry")->AddComponent<Zemu::XSingletonActivator>()->SetPrintDebug(false);
         SceneObject* object = SceneObject::Create("Ads");
         object->SetActive(false);
         StoredFields::SetField(object->AddComponent<AdsManager>(), "_privacyDialog", GetParam());
         object->SetActive(true);
     }
-
-    Runtime runtime;
 };
 
 TEST_P(AdsManagerTest, StartsTheServiceWithConsentOrItsDialogAndLogsItsReport)

@@ -23,8 +23,10 @@ TEST_P(GameTypes, EveryLayerBelowTheGameIsRegisteredByTheFixture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Components, GameTypes,
-                         ::testing::Values("SettingsManager", "Zemu.RoutineRunner", "Engine.BoxCollider2D",
-                                           "Engine.Camera", "Engine.RectTransform", "Engine.AudioSource"),
+                         ::testing::Values("SettingsManager", "LevelGrid", "Teleporter", "SoundManager",
+                                           "RippleImageEffect", "AdsManager", "Zemu.RoutineRunner",
+                                           "Engine.BoxCollider2D", "Engine.Camera", "Engine.RectTransform",
+                                           "Engine.AudioSource"),
                          [](const auto& entry)
                          {
                              std::string name = entry.param;

@@ -3,15 +3,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
-#include "framework/core/singletons/XSingletonActivator.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/sound/SoundHolder.h"
 
 #include "support/StoredFields.h"
-#include "support/TempDataFolder.h"
+#include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,13 +22,12 @@ namespace
 {
 
 /// A sound manager that starts with two sources, and holders of a 0.1 s clip.
-class SoundManagerTest : public ::testing::Test
+class SoundManagerTest : public Support::GameFixture
 {
 protected:
     SoundManagerTest()
     {
         AudioSystem::SetSettings({AudioOutput::None, 8});
-        SceneObject::Create("Registry")->AddComponent<Zemu::XSingletonActivator>()->SetPrintDebug(false);
         SceneObject* object = SceneObject::Create("Sounds");
         object->SetActive(false);
         manager = object->AddComponent<SoundManager>();
@@ -54,7 +51,6 @@ protected:
             std::ranges::count_if(sources, [](AudioSource* s) { return s->IsPlaying(); }));
     }
 
-    Runtime runtime;
     AudioClip clip{"Click", 1, 1000, std::vector<float>(100, 0.0f)};
     SoundManager* manager = nullptr;
 };
@@ -121,7 +117,6 @@ TEST_F(SoundManagerTest, NothingPlaysWithoutAClipOrAManager)
 
 TEST_F(SoundManagerTest, WithTheSoundSettingOffNothingPlaysAndNoSourceIsTaken)
 {
-    Support::TempDataFolder data;
     auto* settings = SceneObject::Create("Settings")->AddComponent<SettingsManager>();
     EXPECT_FALSE(SoundManager::SoundMuted());
     settings->SetSound(false);
