@@ -3,6 +3,8 @@
 #include "framework/services/camera/CameraPositioner.h"
 #include "framework/services/camera/CameraSettingApplier.h"
 #include "framework/services/curves/SO_XInterpolationCurve.h"
+#include "framework/services/input/InputManager.h"
+#include "framework/services/input/KeyCombinationObserver.h"
 #include "framework/services/scene/Catmul.h"
 #include "framework/services/scene/FixedTransform.h"
 #include "framework/services/scene/PlatformDependentObject.h"
@@ -24,6 +26,8 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<Cameras::CameraPositioner>();
     Engine::TypeInfo::Of<Cameras::CameraSettingApplier>();
     Engine::TypeInfo::Of<Curves::SO_XInterpolationCurve>();
+    Engine::TypeInfo::Of<InputManagement::InputManager>();
+    Engine::TypeInfo::Of<InputManagement::KeyCombinationObserver>();
     Engine::TypeInfo::Of<Catmul>();
     Engine::TypeInfo::Of<FixedTransform>();
     Engine::TypeInfo::Of<PlatformDependentObject>();

@@ -1,0 +1,75 @@
+#include "framework/services/input/KeyCombinationObserver.h"
+
+#include "support/ServicesFixture.h"
+#include "support/StoredFields.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+using namespace Zemu::InputManagement;
+using Engine::KeyCode;
+
+/// An observer configured as a scene would configure it, counting the frames it raises its event in.
+class KeyCombinationObserverTest : public Support::ServicesFixture
+{
+protected:
+    KeyCombinationObserver* Observe(const nlohmann::json& actions)
+    {
+        auto* observer = Engine::SceneObject::Create("Combo")->AddComponent<KeyCombinationObserver>();
+        StoredFields::NoReferences context;
+        Engine::TypeInfo::Of<KeyCombinationObserver>().Field("_actions")->Read(observer, actions, context);
+        observer->onConditionsMet.AddListener([this] { ++raised; });
+        return observer;
+    }
+    void Frame(std::initializer_list<KeyCode> pressed = {}, std::initializer_list<KeyCode> released = {})
+    {
+        for (KeyCode key : pressed)
+            Script().PressKey(key, Engine::ScriptedInput::NextFrame());
+        for (KeyCode key : released)
+            Script().ReleaseKey(key, Engine::ScriptedInput::NextFrame());
+        Frames(1);
+    }
+
+    int raised = 0;
+};
+
+TEST_F(KeyCombinationObserverTest, RaisesInEveryFrameInWhichAllActionsHold)
+{
+    KeyCombinationObserver* observer = Observe(
+        {{{"key", static_cast<int>(KeyCode::LeftControl)}, {"type", 1}}, {{"key", 115}, {"type", 0}}});
+    ASSERT_EQ(observer->Actions().size(), 2u);
+    EXPECT_EQ(observer->Actions()[1].key, KeyCode::S);
+    Frame({KeyCode::S});
+    Frame({KeyCode::LeftControl});
+    Frame();
+    EXPECT_EQ(raised, 0);
+    Frame({}, {KeyCode::S});
+    Frame({KeyCode::S});
+    Frame();
+    EXPECT_EQ(raised, 1);
+    observer->SetEnabled(false);
+    Frame({}, {KeyCode::S});
+    Frame({KeyCode::S});
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(KeyCombinationObserverTest, NeverRaisesWithoutActions)
+{
+    Observe(nlohmann::json::array());
+    Frame({KeyCode::Return});
+    EXPECT_EQ(raised, 0);
+}
+
+TEST(KeyAction, DefaultsToPressingReturn)
+{
+    KeyAction action;
+    EXPECT_EQ(action.key, KeyCode::Return);
+    EXPECT_EQ(action.type, InputTypes::Press);
+    EXPECT_EQ(KeyAction(KeyCode::A).type, InputTypes::Press);
+}
+
+} // namespace
