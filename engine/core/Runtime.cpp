@@ -14,6 +14,9 @@ namespace Engine
 {
 namespace
 {
+/// The share of each new frame delta in the smoothed one.
+constexpr float SMOOTHING = 0.2f;
+
 Runtime* g_current = nullptr;
 int g_suspendedActivations = 0;
 } // namespace
@@ -54,6 +57,8 @@ Runtime& Runtime::Current()
 
 void Runtime::RunFrame()
 {
+    if (!m_virtualClock)
+        m_pacer.WaitForFrame(*m_clock, m_settings.vSyncCount);
     AdvanceClocks();
     for (EngineSystem* system : Systems())
         system->PollInput();
@@ -107,6 +112,8 @@ void Runtime::AdvanceClocks()
     double unscaled = std::min<double>(realDelta, m_settings.maximumDeltaTime);
     m_unscaledDeltaTime = static_cast<float>(unscaled);
     m_deltaTime = static_cast<float>(unscaled * m_settings.timeScale);
+    m_smoothDeltaTime =
+        m_frameCount == 1 ? m_deltaTime : m_smoothDeltaTime + (m_deltaTime - m_smoothDeltaTime) * SMOOTHING;
     m_unscaledTime += unscaled;
     m_time += unscaled * m_settings.timeScale;
     m_accumulator += unscaled * m_settings.timeScale;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSettings.h"
@@ -39,7 +40,8 @@ public:
     static Runtime& Current();
 
     // Running frames
-    /// One frame at the clock's present time.
+    /// One frame at the clock's present time; on a real clock it first waits as the pacer says (with
+    /// vertical sync off, until 1/60 s has passed since the previous frame began).
     void RunFrame();
     /// Virtual clock only: moves it by seconds, then runs a frame.
     void Advance(double seconds);
@@ -49,6 +51,8 @@ public:
     /// Virtual clock only: moves real time without running a frame.
     void AdvanceRealTime(double seconds);
     VirtualClock* GetVirtualClock() const { return m_virtualClock; }
+    /// Paces frames on a real clock (a virtual clock is never paced).
+    FramePacer& Pacer() { return m_pacer; }
 
     // Work from other threads
     /// The queue whose work runs on the main thread at the start of each frame.
@@ -94,6 +98,7 @@ public:
     float DeltaTime() const { return m_inFixedStep ? m_settings.fixedDeltaTime : m_deltaTime; }
     double UnscaledTime() const { return m_unscaledTime; }
     float UnscaledDeltaTime() const { return m_unscaledDeltaTime; }
+    float SmoothDeltaTime() const { return m_smoothDeltaTime; }
     double RealtimeSinceStartup() const { return m_clock->Now(); }
     double FixedTime() const { return m_fixedTime; }
     long long FrameCount() const { return m_frameCount; }
@@ -164,6 +169,8 @@ private:
     double m_lastRealtime = 0;
     float m_deltaTime = 0;
     float m_unscaledDeltaTime = 0;
+    float m_smoothDeltaTime = 0;
+    FramePacer m_pacer;
     long long m_frameCount = 0;
     bool m_inFixedStep = false;
     bool m_quitRequested = false;

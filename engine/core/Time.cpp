@@ -36,6 +36,11 @@ float Time::UnscaledDeltaTime()
     return ReadOr([](Runtime& r) { return r.UnscaledDeltaTime(); }, 0.0f);
 }
 
+float Time::SmoothDeltaTime()
+{
+    return ReadOr([](Runtime& r) { return r.SmoothDeltaTime(); }, 0.0f);
+}
+
 double Time::RealtimeSinceStartup()
 {
     return ReadOr([](Runtime& r) { return r.RealtimeSinceStartup(); }, 0.0);

@@ -14,6 +14,8 @@ public:
     /// Real frame time without scaling, capped like DeltaTime.
     static double UnscaledTime();
     static float UnscaledDeltaTime();
+    /// DeltaTime averaged over recent frames (each new frame weighs 1/5), so one slow frame does not jump.
+    static float SmoothDeltaTime();
     /// The real time since start-up; moves within a frame too.
     static double RealtimeSinceStartup();
     static double FixedTime();

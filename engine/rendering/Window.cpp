@@ -2,6 +2,7 @@
 
 #include "engine/rendering/RenderDevice.h"
 
+#include "engine/core/Time.h"
 #include "engine/diagnostics/Log.h"
 
 #include <SDL.h>
@@ -60,6 +61,7 @@ Window::Window(const WindowSettings& settings)
         Log::Error(std::string("Window: no renderer (") + SDL_GetError() + ").");
         return;
     }
+    m_verticalSync = settings.verticalSync && !m_software;
     SetDevice(std::make_shared<RenderDevice>(renderer));
 }
 
@@ -90,8 +92,20 @@ int Window::Height() const
 
 void Window::Present()
 {
-    if (Device())
-        SDL_RenderPresent(Device()->Renderer());
+    if (!Device())
+        return;
+    FollowVerticalSync();
+    SDL_RenderPresent(Device()->Renderer());
+}
+
+void Window::FollowVerticalSync()
+{
+    bool wanted = Time::VSyncCount() > 0;
+    if (wanted == m_verticalSync)
+        return;
+    m_verticalSync = wanted;
+    if (SDL_RenderSetVSync(Device()->Renderer(), wanted ? 1 : 0) != 0)
+        Log::Warning(std::string("Window: vertical sync could not be switched (") + SDL_GetError() + ").");
 }
 
 Vector2Int Window::Size() const

@@ -22,6 +22,7 @@ public:
     /// In pixels (on high-DPI displays more than the size in screen coordinates).
     int Width() const override;
     int Height() const override;
+    /// Shows the frame, in step with the display while Time's vertical-sync count is above 0.
     void Present() override;
     /// True when the renderer is the software fallback.
     bool IsSoftware() const { return m_software; }
@@ -39,9 +40,13 @@ public:
     unsigned Id() const;
 
 private:
+    /// Switches the renderer's vertical sync when Time's count asks for the other setting.
+    void FollowVerticalSync();
+
     /// The SDL window.
     void* m_window = nullptr;
     bool m_software = false;
+    bool m_verticalSync = true;
 };
 
 } // namespace Engine

@@ -218,6 +218,18 @@ TEST(Time, ALongFrameIsCappedAtTheLongestFrameStep)
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 5);
 }
 
+TEST(Time, TheSmoothedDeltaFollowsTheGameFrameTimeGradually)
+{
+    Runtime runtime;
+    Time::SetTimeScale(0.5f);
+    runtime.Advance(0.02);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.01f);
+    runtime.Advance(0.12);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.01f + (0.06f - 0.01f) * 0.2f);
+    runtime.AdvanceFrames(60, 0.02);
+    EXPECT_NEAR(Time::SmoothDeltaTime(), 0.01f, 1e-5);
+}
+
 TEST(Time, ReadsZeroWithoutARuntime)
 {
     EXPECT_EQ(Time::GameTime(), 0);
