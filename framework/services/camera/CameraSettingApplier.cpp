@@ -15,7 +15,8 @@ void CameraSettingApplier::Describe(Engine::TypeBuilder<CameraSettingApplier>& t
         .Field("_cameraSetting", &CameraSettingApplier::m_cameraSetting)
         .Field("_transitionDuration", &CameraSettingApplier::m_transitionDuration)
         .Field("_cameraPositioner", &CameraSettingApplier::m_cameraPositioner)
-        .Field("_transitionWhenEnabled", &CameraSettingApplier::m_transitionWhenEnabled);
+        .Field("_transitionWhenEnabled", &CameraSettingApplier::m_transitionWhenEnabled)
+        .Method("Apply", static_cast<void (CameraSettingApplier::*)()>(&CameraSettingApplier::Apply));
 }
 
 void CameraSettingApplier::Apply(float duration)

@@ -7,7 +7,7 @@ namespace Zemu::Curves
 
 void SO_XInterpolationCurve::Describe(Engine::TypeBuilder<SO_XInterpolationCurve>& type)
 {
-    type.Field("_curve", &SO_XInterpolationCurve::m_curve);
+    type.Base<Engine::DataAsset>().Field("_curve", &SO_XInterpolationCurve::m_curve);
 }
 
 } // namespace Zemu::Curves

@@ -1,13 +1,15 @@
 #include "framework/services/curves/XFixedCurveAttribute.h"
 
-#include "engine/text/Format.h"
+#include "engine/reflection/PropertyInfo.h"
 
 namespace Zemu::Curves
 {
 
-XFixedCurveAttribute::operator Engine::FieldAttribute() const
+XFixedCurveAttribute::XFixedCurveAttribute(float from, float to)
+    : Engine::FieldAttribute{"XFixedCurve", Engine::PropertyInfo::ValueText(from) + "," +
+                                                Engine::PropertyInfo::ValueText(to)},
+      From(from), To(to)
 {
-    return Engine::FieldAttribute{NAME, Engine::Format("{0},{1}", From, To)};
 }
 
 } // namespace Zemu::Curves

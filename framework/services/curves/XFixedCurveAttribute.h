@@ -5,17 +5,12 @@
 namespace Zemu::Curves
 {
 
-/// Marks a stored curve whose value range the editor keeps fixed at From..To; no effect at run time.
-class XFixedCurveAttribute
+/// Editor hint: the value range of a stored curve is fixed at From..To; no effect at run time. The
+/// argument is "from,to".
+class XFixedCurveAttribute : public Engine::FieldAttribute
 {
 public:
-    /// The name of the field attribute this becomes.
-    static constexpr const char* NAME = "XFixedCurve";
-
-    explicit XFixedCurveAttribute(float from = 0, float to = 1) : From(from), To(to) {}
-
-    /// The field attribute "XFixedCurve" with the argument "From,To" ("0,1").
-    operator Engine::FieldAttribute() const;
+    explicit XFixedCurveAttribute(float from = 0, float to = 1);
 
     float From;
     float To;

@@ -11,7 +11,11 @@ namespace Zemu
 
 void SelfDestroy::Describe(Engine::TypeBuilder<SelfDestroy>& type)
 {
-    type.Base<Engine::Behaviour>().Field("_lifeTime", &SelfDestroy::m_lifeTime);
+    type.Base<Engine::Behaviour>()
+        .Field("_lifeTime", &SelfDestroy::m_lifeTime)
+        .Field("whenDestroyed", &SelfDestroy::whenDestroyed, {}, Engine::FieldAccess::Public)
+        .Method("SetLifeTime", &SelfDestroy::SetLifeTime)
+        .Method("ResetTimer", &SelfDestroy::ResetTimer);
 }
 
 void SelfDestroy::SetLifeTime(float seconds)

@@ -21,7 +21,7 @@ public:
     /// Restarts the countdown at the lifetime.
     void ResetTimer() { m_timeLeft = m_lifeTime; }
 
-    /// Raised when the component is destroyed, by its countdown or any other cause.
+    /// Raised when the component is destroyed, by its countdown or any other cause; set in the scene.
     Engine::ListenerList<> whenDestroyed;
 
     void OnAfterLoad() override;

@@ -30,7 +30,8 @@ void TransformFollow::Describe(Engine::TypeBuilder<TransformFollow>& type)
         .Field("rotationOffset", &TransformFollow::rotationOffset, {}, open)
         .Field("followPosition", &TransformFollow::followPosition, {}, open)
         .Field("globalPositionOffset", &TransformFollow::globalPositionOffset, {}, open)
-        .Field("localPositionOffset", &TransformFollow::localPositionOffset, {}, open);
+        .Field("localPositionOffset", &TransformFollow::localPositionOffset, {}, open)
+        .Method("PerformUpdate", &TransformFollow::PerformUpdate);
 }
 
 void TransformFollow::PerformUpdate()

@@ -25,7 +25,8 @@ FloatOrRange Clamped(FloatOrRange value, float min, float max)
 void SO_SoundSetting::Describe(Engine::TypeBuilder<SO_SoundSetting>& type)
 {
     const Engine::FieldAccess open = Engine::FieldAccess::Public;
-    type.Field("clip", &SO_SoundSetting::clip, {}, open)
+    type.Base<Engine::DataAsset>()
+        .Field("clip", &SO_SoundSetting::clip, {}, open)
         .Field("mixerGroup", &SO_SoundSetting::mixerGroup, {}, open)
         .Field("cutoff", &SO_SoundSetting::cutoff, {}, open)
         .Field("delay", &SO_SoundSetting::delay, {}, open)
@@ -44,31 +45,6 @@ void SO_SoundSetting::Describe(Engine::TypeBuilder<SO_SoundSetting>& type)
         .Field("audioRolloff", &SO_SoundSetting::audioRolloff, {}, open)
         .Field("_rollOffRange", &SO_SoundSetting::m_rollOffRange)
         .Field("customRolloff", &SO_SoundSetting::customRolloff, {}, open);
-}
-
-std::unique_ptr<SO_SoundSetting> SO_SoundSetting::Clone() const
-{
-    auto copy = std::make_unique<SO_SoundSetting>(Name() + " (Clone)");
-    copy->clip = clip;
-    copy->mixerGroup = mixerGroup;
-    copy->cutoff = cutoff;
-    copy->delay = delay;
-    copy->bypassEffects = bypassEffects;
-    copy->bypassListenerEffects = bypassListenerEffects;
-    copy->bypassReverbZones = bypassReverbZones;
-    copy->loop = loop;
-    copy->audioRolloff = audioRolloff;
-    copy->customRolloff = customRolloff;
-    copy->m_priority = m_priority;
-    copy->m_volume = m_volume;
-    copy->m_pitch = m_pitch;
-    copy->m_stereoPan = m_stereoPan;
-    copy->m_spatialBlend = m_spatialBlend;
-    copy->m_reverbZoneMix = m_reverbZoneMix;
-    copy->m_dopplerLevel = m_dopplerLevel;
-    copy->m_spread = m_spread;
-    copy->m_rollOffRange = m_rollOffRange;
-    return copy;
 }
 
 void SO_SoundSetting::ConfigureSource(Engine::AudioSource& source) const

@@ -9,8 +9,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
+#include "engine/files/DataAsset.h"
 
 #include <memory>
 
@@ -19,14 +19,12 @@ namespace Zemu::Sound
 
 /// A sound as a data asset: clip, mixer group, flags and, for every numeric audio property, a constant or
 /// a range drawn anew at every use. The setters clamp the value or range into the property's bounds.
-class SO_SoundSetting : public Engine::Asset
+class SO_SoundSetting : public Engine::DataAsset
 {
 public:
-    using Engine::Asset::Asset;
+    using Engine::DataAsset::DataAsset;
     static void Describe(Engine::TypeBuilder<SO_SoundSetting>& type);
 
-    /// A new setting in memory with the same values, named "<name> (Clone)".
-    std::unique_ptr<SO_SoundSetting> Clone() const;
     /// Writes every property to source as playback does, drawing each value anew, without playing.
     void ConfigureSource(Engine::AudioSource& source) const;
 
@@ -60,7 +58,7 @@ public:
     void SetRollOffRange(const FloatRange& range);
 
     /// Clamps stored values into their bounds.
-    void OnAfterLoad();
+    void OnAfterLoad() override;
 
     Engine::Ref<Engine::AudioClip> clip;
     Engine::Ref<Engine::AudioMixerGroup> mixerGroup;

@@ -25,7 +25,8 @@ int PriorityStep(int offset, float multiplier)
 void SO_SoundSettingModifier::Describe(Engine::TypeBuilder<SO_SoundSettingModifier>& type)
 {
     const Engine::FieldAccess open = Engine::FieldAccess::Public;
-    type.Field("priority", &SO_SoundSettingModifier::priority, {}, open)
+    type.Base<Engine::DataAsset>()
+        .Field("priority", &SO_SoundSettingModifier::priority, {}, open)
         .Field("volume", &SO_SoundSettingModifier::volume, {}, open)
         .Field("pitch", &SO_SoundSettingModifier::pitch, {}, open)
         .Field("stereoPan", &SO_SoundSettingModifier::stereoPan, {}, open);
@@ -63,7 +64,7 @@ void SO_SoundSettingModifier::ApplyToAudioSource(Engine::AudioSource& source, fl
 std::unique_ptr<SO_SoundSetting>
 SO_SoundSettingModifier::CreatePatchedSoundSetting(const SO_SoundSetting& setting, float multiplier) const
 {
-    std::unique_ptr<SO_SoundSetting> patched = setting.Clone();
+    std::unique_ptr<SO_SoundSetting> patched = Engine::DataAsset::Copy(setting);
     if (priority.HasValue())
         patched->SetPriority(setting.Priority() + PriorityStep(priority.Value(), multiplier));
     if (volume.HasValue())

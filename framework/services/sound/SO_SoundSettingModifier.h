@@ -2,7 +2,7 @@
 
 #include "framework/core/values/XNullable.h"
 
-#include "engine/core/Asset.h"
+#include "engine/files/DataAsset.h"
 
 #include <memory>
 #include <optional>
@@ -19,10 +19,10 @@ class SO_SoundSetting;
 
 /// Optional offsets to a sound setting, scaled by a multiplier when they are applied; an offset takes
 /// part only when it has a value.
-class SO_SoundSettingModifier : public Engine::Asset
+class SO_SoundSettingModifier : public Engine::DataAsset
 {
 public:
-    using Engine::Asset::Asset;
+    using Engine::DataAsset::DataAsset;
     static void Describe(Engine::TypeBuilder<SO_SoundSettingModifier>& type);
 
     /// A new modifier held in memory.
@@ -34,8 +34,8 @@ public:
     /// Adds offset x multiplier to the source's priority (rounded to the nearest, halves to even), volume,
     /// pitch and stereo pan.
     void ApplyToAudioSource(Engine::AudioSource& source, float multiplier) const;
-    /// A copy of setting in which each offset property is one draw plus offset x multiplier, stored as a
-    /// constant through the clamping setter.
+    /// A copy of setting (named "<name> (Copy)") in which each offset property is one draw plus offset x
+    /// multiplier, stored as a constant through the clamping setter.
     std::unique_ptr<SO_SoundSetting> CreatePatchedSoundSetting(const SO_SoundSetting& setting,
                                                                float multiplier) const;
 

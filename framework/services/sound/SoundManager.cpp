@@ -10,8 +10,9 @@ namespace Zemu::Sound
 
 void SoundManager::Describe(Engine::TypeBuilder<SoundManager>& type)
 {
-    type.Base<XSingletonBehaviour<SoundManager>>().Field(
-        "_muteFadeDuration", &SoundManager::m_muteFadeDuration, {{"Range", "0,2"}});
+    type.Base<XSingletonBehaviour<SoundManager>>()
+        .Field("_muteFadeDuration", &SoundManager::m_muteFadeDuration, {{"Range", "0,2"}})
+        .Method("SetIsMuted", &SoundManager::SetIsMuted);
 }
 
 void SoundManager::SingletonInit()

@@ -53,7 +53,10 @@ void SoundPlayer::Describe(Engine::TypeBuilder<SoundPlayer>& type)
     type.Base<Engine::Behaviour>()
         .Field("settings", &SoundPlayer::settings, {}, open)
         .Field("overlapBehaviour", &SoundPlayer::overlapBehaviour, {}, open)
-        .Field("modifier", &SoundPlayer::modifier, {}, open);
+        .Field("modifier", &SoundPlayer::modifier, {}, open)
+        .Method("StopLocalAudioSources", &SoundPlayer::StopLocalAudioSources)
+        .Method("StopIndependentAudioSources", &SoundPlayer::StopIndependentAudioSources)
+        .Method("StopAllAudioSources", &SoundPlayer::StopAllAudioSources);
 }
 
 // Playing

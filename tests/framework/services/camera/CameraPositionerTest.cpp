@@ -9,7 +9,7 @@
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/rendering/Camera.h"
 #include "support/EngineMatchers.h"
-#include "support/RunnerScene.h"
+#include "support/ServicesFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,25 +29,23 @@ namespace
 {
 
 /// A main camera with a positioner, at the origin with a field of view of 60, on frames of 0.25 s.
-class CameraPositionerTest : public RunnerScene
+class CameraPositionerTest : public Support::ServicesFixture
 {
 protected:
     CameraPositionerTest()
     {
-        cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
+        cameraObject->GetTransform()->SetPosition(Vector3::Zero());
         camera->SetFieldOfView(60);
     }
     Vector3 Position() const { return cameraObject->GetTransform()->Position(); }
 
-    SceneObject* cameraObject = SceneObject::Create("Camera");
+    SceneObject* cameraObject = camera->GetSceneObject();
     CameraPositioner* positioner = cameraObject->AddComponent<CameraPositioner>();
-    Camera* camera = cameraObject->GetComponent<Camera>();
     const CameraSetting target{Vector3(10, 0, 0), Vector3(0, 90, 0), 40};
 };
 
 TEST_F(CameraPositionerTest, AddingAnEqualPoseWarnsAndReturnsTheStoredIndex)
 {
-    EXPECT_NE(camera, nullptr); // added with the positioner
     EXPECT_EQ(positioner->AddSetting(CameraSetting(Vector3(1, 0, 0), Quaternion(), 30)), 0);
     EXPECT_EQ(positioner->AddSetting(target), 1);
     LogCapture log;
@@ -72,8 +70,8 @@ TEST_F(CameraPositionerTest, AnIndexOutsideTheListLogsAndLeavesTheCameraAlone)
     positioner->TransitionToSetting(-1, 1);
     runtime.Advance(0.25);
     EXPECT_THAT(log.Messages(LogLevel::Error),
-                ElementsAre("Can't load setting at index '5'. 'Camera' has 2 stored settings.",
-                            "Can't load setting at index '-1'. 'Camera' has 2 stored settings."));
+                ElementsAre("Can't load setting at index '5'. 'Main Camera' has 2 stored settings.",
+                            "Can't load setting at index '-1'. 'Main Camera' has 2 stored settings."));
     EXPECT_THAT(Position(), IsNear(Vector3::Zero()));
     EXPECT_EQ(camera->FieldOfView(), 60);
 }

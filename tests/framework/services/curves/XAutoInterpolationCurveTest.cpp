@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/LogCapture.h"
-#include "support/RunnerScene.h"
+#include "support/ServicesFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ public:
 };
 
 /// Records what a tween does: one entry for the starting call and one per frame of 0.25 s.
-class XAutoInterpolationCurveTest : public RunnerScene
+class XAutoInterpolationCurveTest : public Support::ServicesFixture
 {
 protected:
     void Frames(int count)

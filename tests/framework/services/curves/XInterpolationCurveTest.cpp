@@ -4,9 +4,12 @@
 #include "framework/services/curves/XInterpolationCurve2D.h"
 #include "framework/services/curves/XInterpolationCurve3D.h"
 
-#include "engine/reflection/FieldCodec.h"
+#include "framework/services/registration/ZemuServicesTypes.h"
+
+#include "engine/files/DataAsset.h"
 #include "engine/reflection/TypeInfo.h"
 #include "support/EngineMatchers.h"
+#include "support/StoredFields.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,13 +29,6 @@ using CurvePoint = Zemu::Curves::XInterpolationCurve::CurvePoint;
 namespace
 {
 
-class NoReferences : public SerializeContext, public DeserializeContext
-{
-public:
-    nlohmann::json WriteReference(const Object*) override { return nullptr; }
-    Object* ReadReference(const nlohmann::json&) override { return nullptr; }
-};
-
 struct StoredPoint
 {
     float x;
@@ -47,10 +43,7 @@ XInterpolationCurve Loaded(const std::vector<StoredPoint>& points)
     for (const StoredPoint& point : points)
         stored["_points"].push_back(
             {{"_pos", {point.x, point.y}}, {"interpolation", static_cast<int>(point.interpolation)}});
-    NoReferences context;
-    XInterpolationCurve curve;
-    FieldCodec<XInterpolationCurve>::Read(curve, stored, context);
-    return curve;
+    return StoredFields::Read<XInterpolationCurve>(stored);
 }
 
 /// The text of the Error that call throws, or "no error".
@@ -213,13 +206,14 @@ TEST(XInterpolationCurve, AxisCurvesCarryTheFixedRangeHint)
 
 TEST(SO_XInterpolationCurve, SharesOneStoredCurve)
 {
-    Zemu::Curves::SO_XInterpolationCurve asset("Fade");
-    nlohmann::json stored = {{"_curve", {{"from", 5}, {"to", 9}}}};
-    NoReferences context;
-    for (const FieldInfo* field : TypeInfo::Of<Zemu::Curves::SO_XInterpolationCurve>().Fields())
-        if (stored.contains(field->Name()))
-            field->Read(&asset, stored[field->Name()], context);
-    EXPECT_FLOAT_EQ(asset.Curve().Sample(0.5f), 7);
+    Zemu::RegisterZemuServicesTypes();
+    Json document = {{"type", "Zemu.Curves.SO_XInterpolationCurve"},
+                     {"fields", {{"_curve", {{"from", 5}, {"to", 9}}}}}};
+    Result<std::unique_ptr<DataAsset>> asset = DataAsset::FromJson(document, "Fade");
+    ASSERT_TRUE(asset);
+    auto* shared = dynamic_cast<Zemu::Curves::SO_XInterpolationCurve*>(asset.Value().get());
+    ASSERT_NE(shared, nullptr);
+    EXPECT_FLOAT_EQ(shared->Curve().Sample(0.5f), 7);
 }
 
 } // namespace

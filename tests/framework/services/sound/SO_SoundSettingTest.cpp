@@ -213,7 +213,8 @@ TEST(SO_SoundSettingModifier, PatchedSettingsHoldOneClampedDrawPlusTheOffset)
     setting.loop = true;
     std::unique_ptr<SO_SoundSetting> patched =
         SO_SoundSettingModifier::Create(3, 0.5f)->CreatePatchedSoundSetting(setting, 0.5f);
-    EXPECT_EQ(patched->Name(), "Click (Clone)");
+    EXPECT_EQ(patched->Name(), "Click (Copy)");
+    EXPECT_EQ(patched->clip.Get(), setting.clip.Get());
     EXPECT_EQ(patched->Priority().Mode(), Zemu::SingleOrRangeMode::Constant);
     EXPECT_EQ(patched->Priority().Value(), 102);
     EXPECT_EQ(patched->Volume().Value(), 1);

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
-#include "support/RunnerScene.h"
+#include "support/ServicesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace
 {
 
 /// Frames of 1/60 s on silent audio.
-class SoundManagerTest : public RunnerScene
+class SoundManagerTest : public Support::ServicesFixture
 {
 protected:
     SoundManagerTest() { AudioSystem::SetSettings({AudioOutput::None, 4}); }
@@ -31,13 +31,13 @@ protected:
         object->SetActive(true);
         return manager;
     }
-    /// Frames until the listener volume reaches target, at most limit.
-    int FramesUntil(float target, int limit = 100)
+    /// Frames until the listener volume reaches volume, at most limit.
+    int FramesUntil(float volume, int limit = 100)
     {
         for (int frame = 1; frame <= limit; ++frame)
         {
             runtime.Advance(1.0 / 60);
-            if (AudioListener::Volume() == target)
+            if (AudioListener::Volume() == volume)
                 return frame;
         }
         return -1;

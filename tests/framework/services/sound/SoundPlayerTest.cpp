@@ -9,7 +9,7 @@
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/math/Random.h"
 #include "support/EngineMatchers.h"
-#include "support/RunnerScene.h"
+#include "support/ServicesFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ std::vector<float> Silence(int frames)
 }
 
 /// A player named "Player" with three settings of half-second clips, on silent audio and the game clock.
-class SoundPlayerTest : public RunnerScene
+class SoundPlayerTest : public Support::ServicesFixture
 {
 protected:
     SoundPlayerTest()
