@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Result.h"
 #include "engine/crypto/Bytes.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/text/Json.h"
 
 #include <memory>
@@ -10,10 +11,6 @@
 
 namespace Engine
 {
-
-class TypeInfo;
-template <class T>
-class TypeBuilder;
 
 /// A data object of a described class kept as a packed resource (a catalog and its items, sound settings, a
 /// palette): a JSON file "<path>.asset" holding {"type": the qualified class name, "fields": its stored
@@ -49,9 +46,11 @@ public:
     /// A new asset of original's class holding the same stored field values, named "<name> (Copy)" and
     /// owned by the caller; it is no packed resource and is never shared.
     static std::unique_ptr<DataAsset> Copy(const DataAsset& original);
+    /// The same for a T that need not have been described before.
     template <class T>
     static std::unique_ptr<T> Copy(const T& original)
     {
+        TypeInfo::Of<T>();
         return std::unique_ptr<T>(static_cast<T*>(Copy(static_cast<const DataAsset&>(original)).release()));
     }
 

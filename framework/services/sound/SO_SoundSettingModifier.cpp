@@ -65,6 +65,8 @@ std::unique_ptr<SO_SoundSetting>
 SO_SoundSettingModifier::CreatePatchedSoundSetting(const SO_SoundSetting& setting, float multiplier) const
 {
     std::unique_ptr<SO_SoundSetting> patched = Engine::DataAsset::Copy(setting);
+    if (!patched)
+        return nullptr;
     if (priority.HasValue())
         patched->SetPriority(setting.Priority() + PriorityStep(priority.Value(), multiplier));
     if (volume.HasValue())

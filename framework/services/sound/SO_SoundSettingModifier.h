@@ -34,8 +34,9 @@ public:
     /// Adds offset x multiplier to the source's priority (rounded to the nearest, halves to even), volume,
     /// pitch and stereo pan.
     void ApplyToAudioSource(Engine::AudioSource& source, float multiplier) const;
-    /// A copy of setting (named "<name> (Copy)") in which each offset property is one draw plus offset x
-    /// multiplier, stored as a constant through the clamping setter.
+    /// A copy of setting (named "<name> (Copy)"; null, after an error, when it cannot be copied) in which
+    /// each offset property is one draw plus offset x multiplier, stored as a constant through the clamping
+    /// setter.
     std::unique_ptr<SO_SoundSetting> CreatePatchedSoundSetting(const SO_SoundSetting& setting,
                                                                float multiplier) const;
 
