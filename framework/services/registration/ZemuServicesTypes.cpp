@@ -3,6 +3,9 @@
 #include "framework/services/camera/CameraPositioner.h"
 #include "framework/services/camera/CameraSettingApplier.h"
 #include "framework/services/curves/SO_XInterpolationCurve.h"
+#include "framework/services/fonts/FA_GlobalReplacer.h"
+#include "framework/services/fonts/TextFontSetting.h"
+#include "framework/services/fonts/TextFontSettingApplier.h"
 #include "framework/services/input/InputManager.h"
 #include "framework/services/input/KeyCombinationObserver.h"
 #include "framework/services/scene/Catmul.h"
@@ -26,6 +29,9 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<Cameras::CameraPositioner>();
     Engine::TypeInfo::Of<Cameras::CameraSettingApplier>();
     Engine::TypeInfo::Of<Curves::SO_XInterpolationCurve>();
+    Engine::TypeInfo::Of<Fonts::TextFontSetting>();
+    Engine::TypeInfo::Of<Fonts::TextFontSettingApplier>();
+    Engine::TypeInfo::Of<ParseAwesome::FA_GlobalReplacer>();
     Engine::TypeInfo::Of<InputManagement::InputManager>();
     Engine::TypeInfo::Of<InputManagement::KeyCombinationObserver>();
     Engine::TypeInfo::Of<Catmul>();
