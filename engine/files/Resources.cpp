@@ -72,9 +72,11 @@ std::string NoKindError(const std::string& path)
     return "Resources: no loader knows the kind of resource asked for at '" + path + "'.";
 }
 
-/// True when asset is a type or derives from it through described bases.
+/// True when asset is a type or derives from it through described bases; every asset is an Asset.
 bool IsOfType(const Asset& asset, std::type_index type)
 {
+    if (type == typeid(Asset))
+        return true;
     if (std::type_index(typeid(asset)) == type)
         return true;
     const TypeInfo* actual = TypeInfo::Find(typeid(asset));
@@ -177,11 +179,30 @@ Located Locate(const std::string& path, std::type_index type)
     return {file, {}};
 }
 
+/// The kind that reads the file at path: the kind naming its extension, else the one that reads every file.
+std::optional<std::type_index> KindAt(const std::string& path)
+{
+    std::optional<std::string> resolved = AssetPath::Resolve(AssetFolders::Resources(), path);
+    std::optional<std::string> file = resolved ? FindFile(*resolved, {}) : std::nullopt;
+    std::string extension = file ? std::filesystem::path(*file).extension().string() : std::string();
+    std::lock_guard lock(g_kindsMutex);
+    std::optional<std::type_index> everyFile;
+    for (const auto& [type, kind] : Registry::Get().kinds)
+    {
+        if (kind.extensions.empty())
+            everyFile = type;
+        else if (file && std::find(kind.extensions.begin(), kind.extensions.end(), extension) !=
+                             kind.extensions.end())
+            return type;
+    }
+    return everyFile;
+}
+
 } // namespace
 
 Asset* Resources::Load(const std::string& path, std::type_index type)
 {
-    std::optional<std::type_index> kind = KindOf(type);
+    std::optional<std::type_index> kind = type == typeid(Asset) ? KindAt(path) : KindOf(type);
     if (!kind)
     {
         Log::Error(NoKindError(path));

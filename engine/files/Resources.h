@@ -31,6 +31,7 @@ public:
     {
         return dynamic_cast<T*>(Load(path, typeid(T)));
     }
+    /// Asking for Asset itself gives the resource at path of whichever kind reads its file.
     static Asset* Load(const std::string& path, std::type_index type);
     /// Every resource of type T in folder and the folders below it ("" for all), in the order of their
     /// paths; files of the kind that hold another class are left out.

@@ -2,6 +2,7 @@
 
 #include "framework/services/camera/CameraPositioner.h"
 #include "framework/services/camera/CameraSettingApplier.h"
+#include "framework/services/collections/ScriptableList.h"
 #include "framework/services/curves/SO_XInterpolationCurve.h"
 #include "framework/services/fonts/FA_GlobalReplacer.h"
 #include "framework/services/fonts/TextFontSetting.h"
@@ -28,6 +29,7 @@ void RegisterZemuServicesTypes()
 {
     Engine::TypeInfo::Of<Cameras::CameraPositioner>();
     Engine::TypeInfo::Of<Cameras::CameraSettingApplier>();
+    Engine::TypeInfo::Of<Collections::ScriptableList>();
     Engine::TypeInfo::Of<Curves::SO_XInterpolationCurve>();
     Engine::TypeInfo::Of<Fonts::TextFontSetting>();
     Engine::TypeInfo::Of<Fonts::TextFontSettingApplier>();

@@ -195,6 +195,15 @@ TEST_F(DataAssetTest, FoldersListAndLoadWhatTheyHoldBelowThem)
         ElementsAre("Resources: the folder '../Palettes' leaves the resources folder and is refused."));
 }
 
+TEST_F(DataAssetTest, AskingForAnyAssetGivesWhateverKindReadsTheFile)
+{
+    EXPECT_EQ(Resources::Load<Asset>("Palettes/Warm"), Resources::Load<Palette>("Palettes/Warm"));
+    EXPECT_NE(dynamic_cast<TextAsset*>(Resources::Load<Asset>("Palettes/notes")), nullptr);
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<Asset>("Palettes/Missing"), nullptr);
+    EXPECT_THAT(log.Messages(), ElementsAre("Resources: there is no resource at 'Palettes/Missing'."));
+}
+
 struct BadAsset
 {
     std::string name;
