@@ -9,6 +9,12 @@
 #include "framework/services/fonts/TextFontSettingApplier.h"
 #include "framework/services/input/InputManager.h"
 #include "framework/services/input/KeyCombinationObserver.h"
+#include "framework/services/pooling/PoolIDStorage.h"
+#include "framework/services/pooling/PoolingController.h"
+#include "framework/services/pooling/SO_PoolEntry.h"
+#include "framework/services/pooling/SO_PoolEntryCollection.h"
+#include "framework/services/pooling/SO_PoolEntryID.h"
+#include "framework/services/resources/ResourceAutoUnloader.h"
 #include "framework/services/scene/Catmul.h"
 #include "framework/services/scene/FixedTransform.h"
 #include "framework/services/scene/PlatformDependentObject.h"
@@ -36,6 +42,12 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<ParseAwesome::FA_GlobalReplacer>();
     Engine::TypeInfo::Of<InputManagement::InputManager>();
     Engine::TypeInfo::Of<InputManagement::KeyCombinationObserver>();
+    Engine::TypeInfo::Of<Pooling::PoolIDStorage>();
+    Engine::TypeInfo::Of<Pooling::PoolingController>();
+    Engine::TypeInfo::Of<Pooling::SO_PoolEntry>();
+    Engine::TypeInfo::Of<Pooling::SO_PoolEntryCollection>();
+    Engine::TypeInfo::Of<Pooling::SO_PoolEntryID>();
+    Engine::TypeInfo::Of<ResourceMapping::ResourceAutoUnloader>();
     Engine::TypeInfo::Of<Catmul>();
     Engine::TypeInfo::Of<FixedTransform>();
     Engine::TypeInfo::Of<PlatformDependentObject>();
