@@ -3,29 +3,25 @@
 
 #include "AppOptions.h"
 
-#include "game/registration/GameTypes.h"
-#include "framework/services/registration/ZemuServicesTypes.h"
 #include "framework/core/registration/ZemuCoreTypes.h"
+#include "framework/services/registration/ZemuServicesTypes.h"
+#include "game/registration/GameTypes.h"
 
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/diagnostics/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
-#include "engine/input/Input.h"
 #include "engine/input/SdlInputBackend.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/PointerEvents.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/rendering/Headless.h"
 #include "engine/rendering/RenderSystem.h"
-#include "engine/rendering/RenderingTypes.h"
 #include "engine/rendering/Screenshot.h"
 #include "engine/rendering/Window.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UITypes.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,10 +35,6 @@ constexpr double HEADLESS_FRAME = 1.0 / 60;
 void RegisterTypes()
 {
     Engine::RegisterEngineTypes();
-    Engine::RegisterRenderingTypes();
-    Engine::RegisterAudioTypes();
-    Engine::RegisterUITypes();
-    Engine::RegisterPhysicsTypes();
     Zemu::RegisterZemuCoreTypes();
     Zemu::RegisterZemuServicesTypes();
     RegisterGameTypes();

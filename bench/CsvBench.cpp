@@ -4,7 +4,7 @@
 #include "framework/services/csv/CSVFieldAttribute.h"
 #include "framework/services/csv/CSVParser.h"
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 #include "engine/reflection/FieldCodec.h"
 
 #include <benchmark/benchmark.h>

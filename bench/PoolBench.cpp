@@ -11,7 +11,7 @@
 #include "framework/services/pooling/SO_PoolEntryID.h"
 #include "framework/services/registration/ZemuServicesTypes.h"
 
-#include "engine/core/EngineTypes.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/core/Instantiation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 namespace Engine
 {

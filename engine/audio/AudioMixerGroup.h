@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/core/Asset.h"
-#include "engine/core/Ref.h"
 #include "engine/crypto/Bytes.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/base/Ref.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
 
 #include <vector>
 

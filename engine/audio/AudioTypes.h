@@ -4,7 +4,8 @@ namespace Engine
 {
 
 /// Makes the audio components and assets known by name (scene files name them) and registers the loaders
-/// of ".wav" clips and ".mixer" mixer groups. Called once at start-up, beside RegisterEngineTypes.
+/// of ".wav" clips and ".mixer" mixer groups. RegisterEngineTypes calls it with the other areas'
+/// registrations.
 void RegisterAudioTypes();
 
 } // namespace Engine

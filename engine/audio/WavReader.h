@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Result.h"
+#include "engine/base/Result.h"
 #include "engine/crypto/Bytes.h"
 
 #include <memory>

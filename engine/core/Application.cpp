@@ -1,7 +1,8 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/files/AssetFolders.h"
+
+#include <filesystem>
 
 namespace Engine
 {
@@ -36,7 +37,14 @@ bool Application::IsPlaying()
 std::string Application::DataPath()
 {
     const std::string& chosen = DataPathOverride();
-    return chosen.empty() ? AssetFolders::ExecutableFolder() : chosen;
+    return chosen.empty() ? ExecutableFolder() : chosen;
+}
+
+std::string Application::ExecutableFolder()
+{
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error).string() : executable.parent_path().string();
 }
 
 void Application::SetDataPath(std::string path)

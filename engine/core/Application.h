@@ -20,6 +20,8 @@ public:
     static std::string DataPath();
     /// Replaces the data folder (tests); an empty path restores the executable's folder.
     static void SetDataPath(std::string path);
+    /// The folder of the running executable.
+    static std::string ExecutableFolder();
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/core/Asset.h"
 
+#include "engine/core/Runtime.h"
+
 #include <algorithm>
 
 namespace Engine
@@ -28,6 +30,12 @@ Asset::~Asset()
 const std::vector<Asset*>& Asset::Loaded()
 {
     return Registry();
+}
+
+void Asset::OnDestroyLater(float delaySeconds)
+{
+    if (Runtime* runtime = Runtime::TryCurrent())
+        runtime->DestroyLater(*this, delaySeconds);
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <vector>
 
@@ -26,6 +26,9 @@ public:
         return found;
     }
     static const std::vector<Asset*>& Loaded();
+
+protected:
+    void OnDestroyLater(float delaySeconds) override;
 };
 
 } // namespace Engine

@@ -73,4 +73,10 @@ void Component::OnDestroyNow()
         m_sceneObject->RemoveComponent(this);
 }
 
+void Component::OnDestroyLater(float delaySeconds)
+{
+    if (Runtime* runtime = Runtime::TryCurrent())
+        runtime->DestroyLater(*this, delaySeconds);
+}
+
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +51,7 @@ public:
 protected:
     bool CanDestroy() const override;
     void OnDestroyRequested() override;
+    void OnDestroyLater(float delaySeconds) override;
     void OnDestroyNow() override;
 
 private:

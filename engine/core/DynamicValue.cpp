@@ -1,6 +1,6 @@
 #include "engine/core/DynamicValue.h"
 
-#include "engine/reflection/TypeName.h"
+#include "engine/base/TypeName.h"
 
 namespace Engine
 {

@@ -3,11 +3,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/ReferenceRelay.h"
-#include "engine/scene/Scene.h"
 
 #include <unordered_map>
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/TypeInfo.h"
-#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cassert>
@@ -256,9 +256,9 @@ void Runtime::QueueDestroy(Object& object)
     m_destroyQueue.push_back(object.Life());
 }
 
-void Runtime::DestroyLater(Object* object, float seconds)
+void Runtime::DestroyLater(Object& object, float seconds)
 {
-    m_delayedDestroys.push_back({object->Life(), m_time + seconds});
+    m_delayedDestroys.push_back({object.Life(), m_time + seconds});
 }
 
 void Runtime::ProcessDestroys()

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/FramePacer.h"
+#include "engine/core/LoadSceneMode.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TimeSettings.h"
 #include "engine/events/Event.h"
 #include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/LoadSceneMode.h"
-#include "engine/scene/SceneManager.h"
 
 #include <functional>
 #include <map>
@@ -26,12 +26,12 @@ class Scene;
 
 /// One running world: its scenes, behaviours, routines and clocks. The game makes one with the
 /// real clock; each test makes its own with the virtual clock and steps frames by hand.
-class Runtime
+class Runtime : private RoutineClock
 {
 public:
     /// Null clock: a virtual clock.
     explicit Runtime(std::unique_ptr<Clock> clock = nullptr);
-    ~Runtime();
+    ~Runtime() override;
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -65,6 +65,10 @@ public:
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
 
+    // Destroying
+    /// Destroys object once seconds of game time have passed (at the end of that frame).
+    void DestroyLater(Object& object, float seconds);
+
     // Settings and parts
     TimeSettings& Settings() { return m_settings; }
     RoutineScheduler& Routines() { return m_routines; }
@@ -94,14 +98,14 @@ public:
     }
 
     // Clock readings (see Time)
-    double GameTime() const { return m_inFixedStep ? m_fixedTime : m_time; }
+    double GameTime() const override { return m_inFixedStep ? m_fixedTime : m_time; }
     float DeltaTime() const { return m_inFixedStep ? m_settings.fixedDeltaTime : m_deltaTime; }
     double UnscaledTime() const { return m_unscaledTime; }
     float UnscaledDeltaTime() const { return m_unscaledDeltaTime; }
     float SmoothDeltaTime() const { return m_smoothDeltaTime; }
-    double RealtimeSinceStartup() const { return m_clock->Now(); }
+    double RealtimeSinceStartup() const override { return m_clock->Now(); }
     double FixedTime() const { return m_fixedTime; }
-    long long FrameCount() const { return m_frameCount; }
+    long long FrameCount() const override { return m_frameCount; }
     bool InFixedStep() const { return m_inFixedStep; }
 
 private:
@@ -142,7 +146,6 @@ private:
 
     // Destroying
     void QueueDestroy(Object& object);
-    void DestroyLater(Object* object, float seconds);
     void ProcessDestroys();
 
     // Frame parts
@@ -182,7 +185,7 @@ private:
     std::vector<std::shared_ptr<Detail::ObjectLife>> m_destroyQueue;
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::vector<EngineSystem*> m_systems;
-    RoutineScheduler m_routines;
+    RoutineScheduler m_routines{*this};
     std::shared_ptr<MainThreadQueue> m_mainThread = std::make_shared<MainThreadQueue>();
 
     std::vector<std::unique_ptr<Scene>> m_scenes;

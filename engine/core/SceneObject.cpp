@@ -3,11 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/FieldCodec.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 
@@ -16,6 +16,8 @@ namespace Engine
 
 SceneObject::SceneObject(std::string name) : Object(std::move(name))
 {
+    // Described before the first one exists, so that reflection finds it by its class.
+    TypeInfo::Of<SceneObject>();
     auto transform = std::make_unique<Transform>();
     m_transform = transform.get();
     Attach(std::move(transform), TypeInfo::Of<Transform>());
@@ -378,6 +380,12 @@ void SceneObject::RemoveComponent(Component* component)
                               [&](const auto& entry) { return entry.get() == component; });
     if (found != m_components.end())
         m_components.erase(found);
+}
+
+void SceneObject::OnDestroyLater(float delaySeconds)
+{
+    if (Runtime* runtime = Runtime::TryCurrent())
+        runtime->DestroyLater(*this, delaySeconds);
 }
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/reflection/TypeInfo.h"
 
 #include <memory>
@@ -104,6 +104,7 @@ public:
 
 protected:
     void OnDestroyRequested() override;
+    void OnDestroyLater(float delaySeconds) override;
     void OnDestroyNow() override;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Result.h"
+#include "engine/base/Result.h"
 #include "engine/crypto/Bytes.h"
 
 namespace Engine

@@ -1,7 +1,5 @@
 #include "engine/diagnostics/Log.h"
 
-#include "engine/core/Object.h"
-
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -52,7 +50,7 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
 {
     if (level < g_minimumLevel.load())
         return;
-    LogEntry entry{level, std::string(message), context, context ? context->Name() : std::string()};
+    LogEntry entry{level, std::string(message), context};
     std::lock_guard lock(SinkMutex());
     (g_sink ? g_sink : &g_standardError)->Write(entry);
 }

@@ -16,8 +16,6 @@ struct LogEntry
     std::string message;
     /// The object the line is about; only compared, never dereferenced by sinks after the call.
     const Object* context = nullptr;
-    /// The context's name at the time of writing (empty without a context).
-    std::string contextName;
 };
 
 } // namespace Engine

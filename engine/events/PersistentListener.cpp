@@ -1,7 +1,5 @@
 #include "engine/events/PersistentListener.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/MethodInfo.h"
 #include "engine/reflection/SerializeContext.h"
@@ -14,13 +12,10 @@ namespace Engine
 namespace
 {
 
-/// The described class of target (components and scene objects are always described).
+/// The described class of target (a component's class is described when it is added, scene objects
+/// before the first one is made).
 const TypeInfo* TypeOf(const Object& target)
 {
-    if (auto* component = dynamic_cast<const Component*>(&target))
-        return &component->GetTypeInfo();
-    if (dynamic_cast<const SceneObject*>(&target))
-        return &TypeInfo::Of<SceneObject>();
     return TypeInfo::Find(typeid(target));
 }
 

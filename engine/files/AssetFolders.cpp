@@ -1,5 +1,7 @@
 #include "engine/files/AssetFolders.h"
 
+#include "engine/core/Application.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -17,7 +19,7 @@ std::string FindRoot()
     if (const char* overridden = std::getenv("BRINDLET_ASSETS_DIR"); overridden && *overridden)
         return overridden;
     std::error_code error;
-    std::filesystem::path beside = std::filesystem::path(AssetFolders::ExecutableFolder()) / "assets";
+    std::filesystem::path beside = std::filesystem::path(Application::ExecutableFolder()) / "assets";
     if (std::filesystem::is_directory(beside, error))
         return beside.string();
     return (std::filesystem::path(BRINDLET_SOURCE_DIR) / "assets").string();
@@ -47,13 +49,6 @@ void AssetFolders::SetRoot(std::string root)
 {
     std::lock_guard lock(g_mutex);
     g_root = std::move(root);
-}
-
-std::string AssetFolders::ExecutableFolder()
-{
-    std::error_code error;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path(error).string() : executable.parent_path().string();
 }
 
 } // namespace Engine

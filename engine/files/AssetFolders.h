@@ -17,8 +17,6 @@ public:
     static std::string StreamingAssets();
     /// Points every folder below root (tests); an empty root restores the search above.
     static void SetRoot(std::string root);
-    /// The folder of the running executable.
-    static std::string ExecutableFolder();
 };
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/EnumInfo.h"
 #include "engine/input/KeyCode.h"
-#include "engine/reflection/EnumInfo.h"
 
 #include <string>
 

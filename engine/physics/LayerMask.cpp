@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/reflection/FieldCodec.h"
 
 namespace Engine
 {
@@ -36,6 +37,17 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names)
         if (int layer = layers.IndexOf(name); layer >= 0)
             mask |= 1u << layer;
     return static_cast<int>(mask);
+}
+
+nlohmann::json FieldCodec<LayerMask, void>::Write(const LayerMask& mask, SerializeContext&)
+{
+    return mask.value;
+}
+
+void FieldCodec<LayerMask, void>::Read(LayerMask& mask, const nlohmann::json& stored, DeserializeContext&)
+{
+    if (stored.is_number_integer())
+        mask.value = stored.get<int>();
 }
 
 } // namespace Engine

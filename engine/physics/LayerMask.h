@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/SerializeContext.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <initializer_list>
 #include <string>
@@ -8,6 +10,9 @@
 
 namespace Engine
 {
+
+template <class V, class Enable>
+struct FieldCodec;
 
 /// A set of layers, one bit per layer (bit n for layer n). Names are looked up in the current runtime's
 /// layers (see PhysicsLayers), or the project's when no runtime runs.
@@ -33,16 +38,12 @@ struct LayerMask
     }
 };
 
-/// Stored as its number.
+/// Stored as its number; declared here without the JSON library, defined with LayerMask.
 template <>
-struct FieldCodec<LayerMask>
+struct FieldCodec<LayerMask, void>
 {
-    static nlohmann::json Write(const LayerMask& mask, SerializeContext&) { return mask.value; }
-    static void Read(LayerMask& mask, const nlohmann::json& stored, DeserializeContext&)
-    {
-        if (stored.is_number_integer())
-            mask.value = stored.get<int>();
-    }
+    static nlohmann::json Write(const LayerMask& mask, SerializeContext& context);
+    static void Read(LayerMask& mask, const nlohmann::json& stored, DeserializeContext& context);
 };
 
 } // namespace Engine

@@ -4,8 +4,8 @@
 
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -3,8 +3,8 @@
 // How stored field values become JSON and back. Included by the sources that describe types;
 // a value type gains a stored form by specialising FieldCodec.
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/reflection/SerializeContext.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/ValueOps.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Result.h"
+#include "engine/base/Result.h"
 #include "engine/reflection/JsonSerializerSettings.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/text/Json.h"

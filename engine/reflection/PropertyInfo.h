@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "engine/base/EnumInfo.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeName.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
@@ -10,9 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
-#include "engine/reflection/EnumInfo.h"
-#include "engine/reflection/FieldAttribute.h"
-#include "engine/reflection/TypeName.h"
+#include "engine/base/FieldAttribute.h"
 #include "engine/text/Format.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "engine/reflection/ReferenceRelay.h"
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <nlohmann/json.hpp>
 

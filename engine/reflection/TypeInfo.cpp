@@ -1,6 +1,6 @@
 #include "engine/reflection/TypeInfo.h"
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <map>
 #include <mutex>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/reflection/FieldAttribute.h"
+#include "engine/base/TypeName.h"
+#include "engine/base/FieldAttribute.h"
 #include "engine/reflection/FieldInfo.h"
 #include "engine/reflection/MethodInfo.h"
 #include "engine/reflection/PropertyInfo.h"
-#include "engine/reflection/TypeName.h"
 
 #include <concepts>
 #include <functional>

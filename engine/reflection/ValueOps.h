@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/reflection/EnumInfo.h"
-#include "engine/reflection/TypeName.h"
+#include "engine/base/EnumInfo.h"
+#include "engine/base/TypeName.h"
 
 #include <cstddef>
 #include <cstring>

@@ -2,10 +2,10 @@
 
 #include "engine/rendering/Screen.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/reflection/FieldCodec.h"
-#include "engine/scene/SceneManager.h"
 
 namespace Engine
 {

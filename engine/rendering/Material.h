@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/core/Asset.h"
-#include "engine/core/Result.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 

@@ -1,19 +1,17 @@
 #include "engine/rendering/RenderSystem.h"
 
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/DebugLines.h"
 #include "engine/rendering/DrawContext.h"
 #include "engine/rendering/ImageEffect.h"
 #include "engine/rendering/RenderDevice.h"
 #include "engine/rendering/RenderTarget.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
-#include "engine/rendering/TextRenderer.h"
+#include "engine/rendering/ScreenDrawable.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/diagnostics/DebugLines.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/PlainTextLabel.h"
-#include "engine/ui/RichTextLabel.h"
 
 #include <algorithm>
 #include <optional>
@@ -179,24 +177,10 @@ void RenderSystem::DrawUi(DrawContext& context) const
         m_uiPass(context);
         return;
     }
-    for (RichTextLabel* label : SceneManager::FindObjectsOfType<RichTextLabel>())
-    {
-        if (!label->IsActiveAndEnabled())
-            continue;
-        const Transform* transform = label->GetTransform();
-        Vector3 position = transform->Position();
-        TextRenderer::DrawRich(context, label->Text(), {position.x, position.y}, label->TextColor(),
-                               label->FontSize() * transform->LossyScale().y);
-    }
-    for (PlainTextLabel* label : SceneManager::FindObjectsOfType<PlainTextLabel>())
-    {
-        if (!label->IsActiveAndEnabled())
-            continue;
-        const Transform* transform = label->GetTransform();
-        Vector3 position = transform->Position();
-        TextRenderer::DrawPlain(context, label->Text(), {position.x, position.y}, label->TextColor(),
-                                TextRun().size * transform->LossyScale().y);
-    }
+    for (ScreenDrawable* drawable : SceneManager::FindObjectsOfType<ScreenDrawable>())
+        if (auto* behaviour = dynamic_cast<Behaviour*>(drawable);
+            behaviour && behaviour->IsActiveAndEnabled())
+            drawable->DrawOnScreen(context);
 }
 
 } // namespace Engine

@@ -22,8 +22,7 @@ class RenderTarget;
 /// 2. draws every enabled renderer on an active object of the loaded scenes through Camera::Main(), in rising
 ///    sorting order, ties in hierarchy order (nothing without a main camera), then the debug lines;
 /// 3. runs the main camera's image effects (ImageEffect);
-/// 4. draws the UI pass: by default every enabled rich-text and plain-text label, centred on its transform's
-///    position taken as screen pixels (origin bottom-left), at its font size times its transform's y scale;
+/// 4. draws the UI pass: by default every enabled ScreenDrawable on an active object, in hierarchy order;
 /// 5. shows the frame. The last frame stays readable for screenshots.
 /// The screen size follows the target at the start of every frame.
 class RenderSystem : public EngineSystem

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/core/Asset.h"
-#include "engine/core/Result.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/math/Color32.h"
 #include "engine/rendering/FilterMode.h"

@@ -1,7 +1,5 @@
 #include "engine/routines/RoutineScheduler.h"
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Runtime.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/routines/RoutineTask.h"
 
@@ -15,14 +13,14 @@ namespace Detail
 
 void BeginWait(RoutineTask& task, Routine::Handle waiting, Wait wait)
 {
-    Runtime& runtime = Runtime::Current();
+    const RoutineClock& clock = task.scheduler->Clock();
     task.current = waiting;
-    task.waitFrame = runtime.FrameCount();
-    task.waitSerial = runtime.Routines().CurrentSerial();
+    task.waitFrame = clock.FrameCount();
+    task.waitSerial = task.scheduler->CurrentSerial();
     if (wait.GetKind() == Wait::Kind::GameSeconds)
-        task.target = runtime.GameTime() + wait.Duration();
+        task.target = clock.GameTime() + wait.Duration();
     else if (wait.GetKind() == Wait::Kind::RealSeconds)
-        task.target = runtime.RealtimeSinceStartup() + wait.Duration();
+        task.target = clock.RealtimeSinceStartup() + wait.Duration();
     task.wait = std::move(wait);
 }
 
@@ -68,10 +66,10 @@ RoutineScheduler::~RoutineScheduler()
     StopEverything();
 }
 
-RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine)
+RoutineHandle RoutineScheduler::Start(const Object& owner, Routine routine)
 {
     Routine::Handle frame = routine.Release();
-    auto task = std::make_shared<Detail::RoutineTask>(&owner, frame);
+    auto task = std::make_shared<Detail::RoutineTask>(*this, &owner, frame);
     frame.promise().task = task.get();
     m_tasks.push_back(task);
     Resume(*task);
@@ -88,7 +86,7 @@ void RoutineScheduler::Stop(Detail::RoutineTask& task)
         task.DestroyFrames();
 }
 
-void RoutineScheduler::StopAll(const Behaviour& owner)
+void RoutineScheduler::StopAll(const Object& owner)
 {
     std::vector<std::shared_ptr<Detail::RoutineTask>> tasks = m_tasks;
     for (const auto& task : tasks)
@@ -126,7 +124,6 @@ bool RoutineScheduler::WaitEnds(const Detail::RoutineTask& task, Pass pass) cons
 {
     if (!task.wait || task.waitSerial >= m_serial)
         return false;
-    const Runtime& runtime = Runtime::Current();
     switch (task.wait->GetKind())
     {
     case Wait::Kind::FixedStep:
@@ -134,11 +131,11 @@ bool RoutineScheduler::WaitEnds(const Detail::RoutineTask& task, Pass pass) cons
     case Wait::Kind::EndOfFrame:
         return pass == Pass::EndOfFrame;
     case Wait::Kind::NextFrame:
-        return pass == Pass::Frame && runtime.FrameCount() > task.waitFrame;
+        return pass == Pass::Frame && m_clock.FrameCount() > task.waitFrame;
     case Wait::Kind::GameSeconds:
-        return pass == Pass::Frame && runtime.GameTime() >= task.target;
+        return pass == Pass::Frame && m_clock.GameTime() >= task.target;
     case Wait::Kind::RealSeconds:
-        return pass == Pass::Frame && runtime.RealtimeSinceStartup() >= task.target;
+        return pass == Pass::Frame && m_clock.RealtimeSinceStartup() >= task.target;
     case Wait::Kind::Condition:
     case Wait::Kind::Custom:
     case Wait::Kind::Routine:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineClock.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
 
@@ -10,7 +11,7 @@
 namespace Engine
 {
 
-class Behaviour;
+class Object;
 
 /// Runs the started routines of one runtime and resumes them at the points of the frame they wait for.
 class RoutineScheduler
@@ -24,17 +25,18 @@ public:
         EndOfFrame,
     };
 
-    RoutineScheduler() = default;
+    /// clock must outlive the scheduler.
+    explicit RoutineScheduler(const RoutineClock& clock) : m_clock(clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Starting and stopping
     /// Starts routine on owner and runs its first step now.
-    RoutineHandle Start(Behaviour& owner, Routine routine);
+    RoutineHandle Start(const Object& owner, Routine routine);
     void Stop(Detail::RoutineTask& task);
     /// Stops every routine of owner.
-    void StopAll(const Behaviour& owner);
+    void StopAll(const Object& owner);
     void StopEverything();
     std::size_t RunningCount() const;
 
@@ -42,12 +44,14 @@ public:
     /// Resumes every routine whose wait ends in this pass.
     void RunPass(Pass pass);
     long long CurrentSerial() const { return m_serial; }
+    const RoutineClock& Clock() const { return m_clock; }
 
 private:
     bool WaitEnds(const Detail::RoutineTask& task, Pass pass) const;
     void Resume(Detail::RoutineTask& task);
     void Compact();
 
+    const RoutineClock& m_clock;
     std::vector<std::shared_ptr<Detail::RoutineTask>> m_tasks;
     long long m_serial = 0;
     int m_walking = 0;

@@ -8,17 +8,18 @@
 
 namespace Engine
 {
-class Behaviour;
-}
+class Object;
+class RoutineScheduler;
+} // namespace Engine
 
 namespace Engine::Detail
 {
 
-/// A started routine: its frames, what it waits for and on which behaviour it runs.
+/// A started routine: its frames, what it waits for, on which object it runs and which scheduler resumes it.
 struct RoutineTask
 {
-    RoutineTask(Behaviour* runsOn, Routine::Handle rootFrame)
-        : owner(runsOn), root(rootFrame), current(rootFrame)
+    RoutineTask(RoutineScheduler& resumedBy, const Object* runsOn, Routine::Handle rootFrame)
+        : scheduler(&resumedBy), owner(runsOn), root(rootFrame), current(rootFrame)
     {
     }
     ~RoutineTask() { DestroyFrames(); }
@@ -34,7 +35,8 @@ struct RoutineTask
     }
     bool Done() const { return finished || stopped; }
 
-    Behaviour* owner;
+    RoutineScheduler* scheduler;
+    const Object* owner;
     Routine::Handle root;
     Routine::Handle current;
     std::optional<Wait> wait;

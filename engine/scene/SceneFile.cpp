@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
@@ -11,7 +12,7 @@
 #include "engine/files/ResourceReference.h"
 #include "engine/reflection/SerializeContext.h"
 #include "engine/reflection/TypeInfo.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/text/Json.h"
 
 #include <filesystem>
 #include <map>

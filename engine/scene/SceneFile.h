@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Result.h"
-#include "engine/text/Json.h"
+#include "engine/base/Result.h"
+#include "engine/text/JsonValue.h"
 
 #include <memory>
 #include <string>

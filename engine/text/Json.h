@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Result.h"
+#include "engine/base/Result.h"
+#include "engine/text/JsonValue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,9 +9,6 @@
 
 namespace Engine
 {
-
-/// JSON values; objects keep their members in file order.
-using Json = nlohmann::ordered_json;
 
 /// Parsing that reports malformed text as an error instead of throwing.
 class JsonText

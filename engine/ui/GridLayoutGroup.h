@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/EnumInfo.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
-#include "engine/reflection/EnumInfo.h"
 #include "engine/ui/RectOffset.h"
 
 #include <algorithm>

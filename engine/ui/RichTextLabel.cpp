@@ -1,7 +1,9 @@
 #include "engine/ui/RichTextLabel.h"
 
+#include "engine/core/Transform.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/ValueCodecs.h"
+#include "engine/rendering/TextRenderer.h"
 
 namespace Engine
 {
@@ -21,6 +23,14 @@ void RichTextLabel::Describe(TypeBuilder<RichTextLabel>& type)
         .Field("alignment", &RichTextLabel::m_alignment)
         .Field("enableWordWrapping", &RichTextLabel::m_enableWordWrapping)
         .Field("overflowMode", &RichTextLabel::m_overflowMode);
+}
+
+void RichTextLabel::DrawOnScreen(DrawContext& context)
+{
+    const Transform* transform = GetTransform();
+    Vector3 position = transform->Position();
+    TextRenderer::DrawRich(context, m_text, {position.x, position.y}, m_color,
+                           m_fontSize * transform->LossyScale().y);
 }
 
 } // namespace Engine

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/rendering/Font.h"
 #include "engine/rendering/FontStyle.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/ScreenDrawable.h"
 #include "engine/ui/TextAlignment.h"
 #include "engine/ui/TextOverflowMode.h"
 
@@ -15,8 +16,8 @@ namespace Engine
 {
 
 /// A label of rich text (bold, italic, colour, size and sprite tags): what it shows and how.
-/// Drawing belongs to the renderer; this holds the data.
-class RichTextLabel : public Behaviour
+/// Drawn in the render system's UI pass.
+class RichTextLabel : public Behaviour, public ScreenDrawable
 {
 public:
     static void Describe(TypeBuilder<RichTextLabel>& type);
@@ -57,6 +58,8 @@ public:
     void SetEnableWordWrapping(bool enable) { m_enableWordWrapping = enable; }
     TextOverflowMode OverflowMode() const { return m_overflowMode; }
     void SetOverflowMode(TextOverflowMode mode) { m_overflowMode = mode; }
+    /// Centred on the transform's position taken as screen pixels, at the font size times the y scale.
+    void DrawOnScreen(DrawContext& context) override;
 
 private:
     std::string m_text;

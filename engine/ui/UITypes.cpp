@@ -2,7 +2,9 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainTextLabel.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RichTextLabel.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,6 +23,8 @@ void RegisterUITypes()
     TypeInfo::Of<Graphic>();
     TypeInfo::Of<Image>();
     TypeInfo::Of<RawImage>();
+    TypeInfo::Of<PlainTextLabel>();
+    TypeInfo::Of<RichTextLabel>();
     TypeInfo::Of<Canvas>();
     TypeInfo::Of<CanvasScaler>();
     TypeInfo::Of<CanvasGroup>();

@@ -4,7 +4,7 @@ namespace Engine
 {
 
 /// Makes the UI's component kinds known by name (scene files name them, "Engine.RectTransform" among the
-/// transforms). The game calls it once at start-up, beside RegisterEngineTypes.
+/// transforms). RegisterEngineTypes calls it with the other areas' registrations.
 void RegisterUITypes();
 
 } // namespace Engine

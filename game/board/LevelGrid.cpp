@@ -6,7 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/FieldCodec.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/board/GridTile.h"
 #include "game/extensions/Extensions.h"
 #include "game/flow/GameController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/rendering/Material.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 /// The kinds of board tiles, stored as their number. The game tells apart only Empty (no board tile),
 /// Start (holds a ball), End (a goal) and X (a crossing); a tile's pipe shape comes from its colliders.

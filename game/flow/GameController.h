@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/core/singletons/XSingletonBehaviour.h"
 

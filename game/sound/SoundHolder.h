@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 /// One sound effect placed in the scene or a template: its clip, volume, delay and pitch spread, played
 /// through the game's SoundManager.

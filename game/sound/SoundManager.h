@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "framework/core/singletons/XSingletonBehaviour.h"
 
 #include <vector>

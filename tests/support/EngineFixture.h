@@ -1,21 +1,17 @@
 #pragma once
 
-#include "engine/audio/AudioTypes.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/PointerEvents.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Headless.h"
 #include "engine/rendering/RenderSystem.h"
-#include "engine/rendering/RenderingTypes.h"
 #include "engine/rendering/Screen.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UITypes.h"
+#include "engine/ui/PointerEvents.h"
 
 #include "support/TempDataFolder.h"
 
@@ -40,10 +36,6 @@ protected:
     EngineFixture()
     {
         Engine::RegisterEngineTypes();
-        Engine::RegisterRenderingTypes();
-        Engine::RegisterAudioTypes();
-        Engine::RegisterUITypes();
-        Engine::RegisterPhysicsTypes();
         runtime.System<Engine::RenderSystem>().SetTarget(&target);
         runtime.System<Engine::PointerEvents>();
         Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");

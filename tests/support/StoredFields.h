@@ -8,7 +8,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/SerializeContext.h"
 #include "engine/reflection/TypeInfo.h"
-#include "engine/reflection/TypeName.h"
+#include "engine/base/TypeName.h"
 #include "engine/reflection/ValueCodecs.h"
 
 #include <gtest/gtest.h>

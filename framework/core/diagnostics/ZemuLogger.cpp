@@ -1,15 +1,15 @@
 #include "framework/core/diagnostics/ZemuLogger.h"
 
+#include "engine/base/EnumInfo.h"
 #include "engine/core/Transform.h"
-#include "engine/diagnostics/DebugLines.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
-#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/SerializeContext.h"
+#include "engine/rendering/DebugLines.h"
 #include "engine/text/Format.h"
 
 #include <nlohmann/json.hpp>

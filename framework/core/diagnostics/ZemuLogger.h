@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
+#include "engine/base/TypeName.h"
 #include "engine/diagnostics/LogLevel.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/TypeInfo.h"
-#include "engine/reflection/TypeName.h"
 #include "framework/core/extensions/ObjectExtensions.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "framework/core/extensions/AnchorVectors.h"
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 #include "engine/text/Format.h"
 
 #include <stdexcept>

@@ -2,9 +2,9 @@
 
 #include "framework/core/math/ZemuMath.h"
 
+#include "engine/base/TypeName.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
-#include "engine/reflection/TypeName.h"
 #include "engine/text/Format.h"
 
 #include <algorithm>

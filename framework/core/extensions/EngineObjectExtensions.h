@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "framework/core/diagnostics/ZemuLogger.h"
 
 #include <string_view>

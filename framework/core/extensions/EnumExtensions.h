@@ -3,7 +3,7 @@
 #include "framework/core/helpers/EnumHelper.h"
 #include "framework/core/localization/LocalizedString.h"
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 #include <algorithm>
 #include <type_traits>

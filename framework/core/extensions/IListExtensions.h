@@ -6,9 +6,9 @@
 #include "framework/core/extensions/CleanIterateView.h"
 #include "framework/core/extensions/NullTest.h"
 
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/math/Random.h"

@@ -1,6 +1,6 @@
 #include "framework/core/extensions/KeyCodeExtensions.h"
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 namespace Zemu::Extensions
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/TypeName.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflection/TypeName.h"
 
 #include <string>
 #include <type_traits>

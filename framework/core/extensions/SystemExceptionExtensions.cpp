@@ -2,7 +2,7 @@
 
 #include "framework/core/extensions/AggregateError.h"
 
-#include "engine/reflection/TypeName.h"
+#include "engine/base/TypeName.h"
 
 #include <typeinfo>
 

@@ -2,9 +2,9 @@
 
 #include "framework/core/math/ZemuMath.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "framework/core/extensions/Axis.h"
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 

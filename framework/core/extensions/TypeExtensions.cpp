@@ -3,8 +3,8 @@
 #include "framework/core/diagnostics/ZemuLogger.h"
 #include "framework/core/extensions/InvariantText.h"
 
+#include "engine/base/TypeName.h"
 #include "engine/diagnostics/Log.h"
-#include "engine/reflection/TypeName.h"
 
 #include <optional>
 #include <unordered_map>

@@ -2,8 +2,8 @@
 
 #include "framework/core/helpers/ZemuString.h"
 
+#include "engine/base/TypeName.h"
 #include "engine/diagnostics/Log.h"
-#include "engine/reflection/TypeName.h"
 
 namespace Zemu::Helpers
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/TypeName.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/DynamicValue.h"
-#include "engine/reflection/TypeName.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 

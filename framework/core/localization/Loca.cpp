@@ -1,10 +1,10 @@
 #include "framework/core/localization/Loca.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/files/StreamingAssets.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/text/Json.h"
 #include "framework/core/diagnostics/ZemuLogger.h"
 #include "framework/core/extensions/StringExtensions.h"

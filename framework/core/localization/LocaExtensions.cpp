@@ -1,7 +1,7 @@
 #include "framework/core/localization/LocaExtensions.h"
 
+#include "engine/base/TypeName.h"
 #include "engine/diagnostics/Log.h"
-#include "engine/reflection/TypeName.h"
 #include "framework/core/helpers/ZemuString.h"
 
 namespace Zemu::Localization

@@ -2,7 +2,7 @@
 
 #include "framework/core/localization/LocalizedString.h"
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 #include <optional>
 #include <string>

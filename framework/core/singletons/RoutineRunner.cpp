@@ -1,8 +1,8 @@
 #include "framework/core/singletons/RoutineRunner.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/Log.h"
-#include "engine/scene/SceneManager.h"
 
 namespace Zemu
 {

@@ -1,12 +1,12 @@
 #include "framework/core/singletons/SingletonActivator.h"
 
+#include "engine/base/TypeName.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/FieldCodec.h"
-#include "engine/reflection/TypeName.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "framework/core/extensions/ObjectExtensions.h"
 #include "framework/core/singletons/ISingletonBehaviour.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeName.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/files/DataAsset.h"
 #include "engine/reflection/TypeInfo.h"
-#include "engine/reflection/TypeName.h"
 
 namespace Zemu
 {

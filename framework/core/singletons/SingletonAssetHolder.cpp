@@ -1,7 +1,7 @@
 #include "framework/core/singletons/SingletonAssetHolder.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/reflection/FieldCodec.h"
-#include "engine/scene/SceneManager.h"
 
 namespace Zemu
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/core/LoadSceneMode.h"
 #include "engine/events/ListenerId.h"
 #include "engine/reflection/TypeInfo.h"
-#include "engine/scene/LoadSceneMode.h"
 #include "framework/core/singletons/XSingletonBehaviour.h"
 
 #include <map>

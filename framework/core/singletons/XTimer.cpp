@@ -1,10 +1,10 @@
 #include "framework/core/singletons/XTimer.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/FieldCodec.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/text/Format.h"
 #include "framework/core/extensions/ObjectExtensions.h"
 #include "framework/core/singletons/RoutineRunner.h"

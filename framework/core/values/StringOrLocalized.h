@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/EnumInfo.h"
 #include "engine/events/Event.h"
 #include "engine/events/ListenerId.h"
-#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/TypeInfo.h"
 #include "framework/core/localization/LocalizedString.h"
 

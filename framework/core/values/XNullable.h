@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/MissingObjectError.h"
+#include "engine/base/MissingObjectError.h"
 #include "engine/reflection/TypeInfo.h"
 #include "framework/core/values/XOptional.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/reflection/EnumInfo.h"
-#include "engine/reflection/FieldAttribute.h"
+#include "engine/base/EnumInfo.h"
+#include "engine/base/FieldAttribute.h"
 #include "engine/reflection/PropertyInfo.h"
 
 #include <string>

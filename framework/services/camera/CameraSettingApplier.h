@@ -2,8 +2,8 @@
 
 #include "framework/services/camera/CameraSetting.h"
 
+#include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 
 #include <functional>
 

@@ -10,7 +10,7 @@
 #include "engine/files/DataAsset.h"
 #include "engine/files/Resources.h"
 #include "engine/reflection/TypeInfo.h"
-#include "engine/reflection/TypeName.h"
+#include "engine/base/TypeName.h"
 
 #include <functional>
 #include <optional>

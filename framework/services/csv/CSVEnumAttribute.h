@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflection/FieldAttribute.h"
+#include "engine/base/FieldAttribute.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "framework/core/extensions/IListExtensions.h"
 #include "framework/core/math/ZemuMath.h"
 
+#include "engine/base/EnumInfo.h"
 #include "engine/math/Mathf.h"
-#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/ValueCodecs.h"
 #include "engine/text/Format.h"

@@ -3,7 +3,7 @@
 #include "framework/services/fonts/TextFontSetting.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/RichTextLabel.h"
 
 namespace Zemu::Fonts

@@ -2,7 +2,7 @@
 
 #include "framework/services/fonts/ObjectToggle.h"
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/rendering/Material.h"
 
 namespace Zemu::Fonts

@@ -2,7 +2,7 @@
 
 #include "framework/core/extensions/InvariantText.h"
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 #include "engine/xml/XmlDocument.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "framework/services/input/ControlSet.h"
 
-#include "engine/core/Result.h"
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/Result.h"
+#include "engine/base/EnumInfo.h"
 
 #include <string>
 #include <string_view>

@@ -8,7 +8,7 @@
 #include "framework/services/input/InputDevices.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 

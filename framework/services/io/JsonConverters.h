@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/TypeName.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/reflection/JsonSerializer.h"
-#include "engine/reflection/TypeName.h"
 #include "engine/text/JsonConverterOf.h"
 
 #include <memory>

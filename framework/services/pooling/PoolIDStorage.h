@@ -3,7 +3,7 @@
 #include "framework/services/pooling/SO_PoolEntryID.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace Zemu::Pooling
 {

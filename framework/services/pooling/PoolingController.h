@@ -8,10 +8,10 @@
 
 #include "framework/core/singletons/XSingletonBehaviour.h"
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/LogLevel.h"
-#include "engine/reflection/TypeName.h"
+#include "engine/base/TypeName.h"
 #include "engine/routines/Routine.h"
 
 #include <memory>

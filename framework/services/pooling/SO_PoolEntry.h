@@ -2,7 +2,7 @@
 
 #include "framework/services/pooling/SO_PoolEntryID.h"
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/files/DataAsset.h"
 #include "engine/scene/Template.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/services/pooling/SO_PoolEntry.h"
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/files/DataAsset.h"
 
 #include <vector>

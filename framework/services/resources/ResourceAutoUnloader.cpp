@@ -3,7 +3,7 @@
 #include "engine/files/Resources.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/routines/Wait.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace Zemu::ResourceMapping
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/EnumInfo.h"
 #include "engine/core/Behaviour.h"
-#include "engine/reflection/EnumInfo.h"
 
 #include <cstdint>
 #include <vector>

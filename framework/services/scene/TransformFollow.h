@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/base/EnumInfo.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/reflection/EnumInfo.h"
 
 #include <cstdint>
 

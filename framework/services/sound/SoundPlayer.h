@@ -8,8 +8,8 @@
 #include "engine/animation/AnimationEvent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/Ref.h"
+#include "engine/base/EnumInfo.h"
 
 #include <cstdint>
 #include <type_traits>

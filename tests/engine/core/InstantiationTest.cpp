@@ -1,11 +1,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Instantiation.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/ValueCodecs.h"
-#include "engine/scene/SceneManager.h"
 
 #include "support/EngineMatchers.h"
 

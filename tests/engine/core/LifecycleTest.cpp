@@ -1,9 +1,9 @@
+#include "engine/base/MissingObjectError.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/MissingObjectError.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

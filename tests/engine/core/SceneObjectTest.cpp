@@ -1,9 +1,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/LogCapture.h"
-#include "engine/scene/SceneManager.h"
 
 #include "support/EngineMatchers.h"
 

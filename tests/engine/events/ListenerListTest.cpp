@@ -1,8 +1,8 @@
 #include "engine/events/ListenerList.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "ThrowingAsserts.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "engine/events/ListenerList.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/text/Json.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/files/AssetFolders.h"

@@ -1,7 +1,6 @@
 #include "engine/files/DataAsset.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/LogCapture.h"
@@ -10,6 +9,7 @@
 #include "engine/files/Resources.h"
 #include "engine/files/TextAsset.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/scene/SceneFile.h"
 
 #include "support/TempFolder.h"

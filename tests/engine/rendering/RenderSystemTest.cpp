@@ -7,7 +7,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"
 
-#include "engine/diagnostics/DebugLines.h"
+#include "engine/rendering/DebugLines.h"
 #include "engine/ui/RichTextLabel.h"
 
 #include "RenderFixture.h"

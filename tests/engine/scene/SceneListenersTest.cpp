@@ -1,5 +1,5 @@
 #include "engine/core/Behaviour.h"
-#include "engine/core/EngineTypes.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/core/Instantiation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -9,7 +9,7 @@
 #include "engine/files/Resources.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/scene/Template.h"
 
 #include "support/TempFolder.h"

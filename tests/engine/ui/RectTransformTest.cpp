@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/rendering/Screen.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/text/Json.h"
 #include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/UITypes.h"
 

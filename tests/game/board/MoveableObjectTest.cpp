@@ -1,6 +1,6 @@
 #include "game/board/MoveableObject.h"
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/physics/BoxCollider2D.h"
 

@@ -1,6 +1,6 @@
 #include "framework/core/diagnostics/ZemuLogger.h"
 
-#include "engine/reflection/FieldAttribute.h"
+#include "engine/base/FieldAttribute.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/ValueCodecs.h"

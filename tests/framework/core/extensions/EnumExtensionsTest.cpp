@@ -1,6 +1,6 @@
 #include "framework/core/extensions/EnumExtensions.h"
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "framework/core/extensions/KeyCodeExtensions.h"
 
+#include "engine/base/EnumInfo.h"
 #include "engine/input/KeyCode.h"
-#include "engine/reflection/EnumInfo.h"
 
 #include <gtest/gtest.h>
 

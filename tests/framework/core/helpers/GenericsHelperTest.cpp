@@ -1,9 +1,9 @@
 #include "framework/core/helpers/GenericsHelper.h"
 
+#include "engine/base/TypeName.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/LogCapture.h"
-#include "engine/reflection/TypeName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

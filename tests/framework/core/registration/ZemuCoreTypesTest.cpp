@@ -2,6 +2,7 @@
 
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/text/Json.h"
 #include "framework/core/localization/LocalizedText.h"
 #include "framework/core/singletons/RoutineRunner.h"
 

@@ -1,7 +1,7 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/LogCapture.h"
-#include "engine/scene/SceneManager.h"
 #include "framework/core/singletons/SingletonAsset.h"
 #include "framework/core/singletons/XSingletonActivator.h"
 #include "framework/core/singletons/XSingletonBehaviour.h"

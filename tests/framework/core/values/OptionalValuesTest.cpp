@@ -1,4 +1,4 @@
-#include "engine/core/MissingObjectError.h"
+#include "engine/base/MissingObjectError.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"

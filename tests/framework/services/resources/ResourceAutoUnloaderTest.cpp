@@ -5,7 +5,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/Resources.h"
 #include "engine/files/TextAsset.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 #include "support/ServicesFixture.h"
 #include "support/StoredFields.h"

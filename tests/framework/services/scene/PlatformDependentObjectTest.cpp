@@ -1,6 +1,6 @@
 #include "framework/services/scene/PlatformDependentObject.h"
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,8 +1,8 @@
 #include "framework/services/scene/SelfDestroy.h"
 
+#include "engine/base/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Ref.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Sections: demangling; bracket scanning; the name tree and its parser; platform and standard-library names;
 // parsing a whole type; rendering; the per-type cache.
 
-#include "engine/reflection/TypeName.h"
+#include "engine/base/TypeName.h"
 
 #include <cxxabi.h>
 

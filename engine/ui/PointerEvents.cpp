@@ -1,4 +1,4 @@
-#include "engine/physics/PointerEvents.h"
+#include "engine/ui/PointerEvents.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"

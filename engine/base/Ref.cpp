@@ -1,8 +1,8 @@
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
-#include "engine/core/MissingObjectError.h"
+#include "engine/base/MissingObjectError.h"
+#include "engine/base/TypeName.h"
 #include "engine/diagnostics/Log.h"
-#include "engine/reflection/TypeName.h"
 
 namespace Engine::Detail
 {

@@ -1,7 +1,7 @@
-#include "engine/reflection/TypeName.h"
+#include "engine/base/TypeName.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PointerEvents.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,16 +1,13 @@
-#include "engine/core/EngineTypes.h"
+#include "engine/scene/SceneTypes.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Transform.h"
-#include "engine/diagnostics/Log.h"
-#include "engine/files/DataAsset.h"
-#include "engine/files/Resources.h"
-#include "engine/files/TextAsset.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Template.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/files/Resources.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/text/Json.h"
-#include "engine/ui/PlainTextLabel.h"
-#include "engine/ui/RichTextLabel.h"
 
 namespace Engine
 {
@@ -36,16 +33,9 @@ std::unique_ptr<Asset> LoadTemplate(const std::string& name, const Bytes& bytes)
 
 } // namespace
 
-void RegisterEngineTypes()
+void RegisterSceneTypes()
 {
-    TypeInfo::Of<Transform>();
-    TypeInfo::Of<Animator>();
-    TypeInfo::Of<PlainTextLabel>();
-    TypeInfo::Of<RichTextLabel>();
-    TypeInfo::Of<TextAsset>();
     TypeInfo::Of<Template>();
-    TypeInfo::Of<DataAsset>();
-    Resources::RegisterLoader(typeid(DataAsset), {DataAsset::EXTENSION}, DataAsset::Load);
     Resources::RegisterLoader(typeid(Template), {".template"}, LoadTemplate);
 }
 

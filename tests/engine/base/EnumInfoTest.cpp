@@ -1,4 +1,4 @@
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,4 @@
-#include "engine/core/Object.h"
-
-#include "engine/core/Runtime.h"
+#include "engine/base/Object.h"
 
 namespace Engine
 {
@@ -27,12 +25,9 @@ void Object::Destroy(Object* object, float delaySeconds)
     if (!Engine::IsAlive(object) || !object->CanDestroy())
         return;
     if (delaySeconds > 0)
-    {
-        if (Runtime* runtime = Runtime::TryCurrent())
-            runtime->DestroyLater(object, delaySeconds);
-        return;
-    }
-    object->OnDestroyRequested();
+        object->OnDestroyLater(delaySeconds);
+    else
+        object->OnDestroyRequested();
 }
 
 void Object::DestroyImmediate(Object* object)
@@ -46,6 +41,12 @@ void Object::DestroyImmediate(Object* object)
 void Object::OnDestroyRequested()
 {
     MarkDead();
+}
+
+void Object::OnDestroyLater(float delaySeconds)
+{
+    (void)delaySeconds;
+    OnDestroyRequested();
 }
 
 void Object::OnDestroyNow() {}

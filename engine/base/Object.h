@@ -51,6 +51,9 @@ protected:
     virtual bool CanDestroy() const { return true; }
     /// Called once by Destroy: mark dead, queue the end-of-frame work. Default: mark dead.
     virtual void OnDestroyRequested();
+    /// Called by Destroy with a delay: the runtime's kinds of object wait that many game seconds.
+    /// Default: no clock to wait on, so as OnDestroyRequested.
+    virtual void OnDestroyLater(float delaySeconds);
     /// Called once by DestroyImmediate or at the end of the frame; frees the object when the engine owns it.
     virtual void OnDestroyNow();
     void MarkDead();

@@ -1,4 +1,4 @@
-#include "engine/diagnostics/DebugLines.h"
+#include "engine/rendering/DebugLines.h"
 
 #include "engine/core/Time.h"
 

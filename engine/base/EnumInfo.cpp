@@ -1,4 +1,4 @@
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 #include <algorithm>
 #include <charconv>

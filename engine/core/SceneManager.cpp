@@ -1,4 +1,4 @@
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/reflection/FieldAttribute.h"
-#include "engine/reflection/TypeName.h"
+#include "engine/base/FieldAttribute.h"
+#include "engine/base/TypeName.h"
 
 #include <initializer_list>
 #include <optional>

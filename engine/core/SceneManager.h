@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/LoadSceneMode.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/events/Event.h"
-#include "engine/scene/LoadSceneMode.h"
-#include "engine/scene/Scene.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <cstddef>
 #include <memory>
