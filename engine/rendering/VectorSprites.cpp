@@ -171,7 +171,7 @@ private:
             {VectorSprites::ROTATE_ARROW, DrawRotateArrow},
         };
         for (const auto& [path, draw] : builtIns)
-            made.generators[path] = [draw](const std::string& name)
+            made.generators[path] = [draw = draw](const std::string& name)
             {
                 VectorCanvas canvas(VectorSprites::PICTURE_SIZE, VectorSprites::PICTURE_SIZE);
                 draw(canvas);
