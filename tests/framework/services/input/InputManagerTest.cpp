@@ -199,10 +199,10 @@ TEST_F(InputManagerTest, TheFirstManagerStaysTheInstance)
 {
     Engine::LogCapture log;
     InputManager* first = MakeManager();
-    InputManager* second = MakeManager();
+    Engine::Ref<InputManager> second(MakeManager());
     Frames(1);
     EXPECT_EQ(InputManager::Instance(), first);
-    EXPECT_FALSE(Engine::IsAlive(second));
+    EXPECT_EQ(second.Get(), nullptr);
     EXPECT_THAT(log.Messages(), ElementsAre("Found 3 ControlSets!"));
     EXPECT_EQ(first->GetControlSetFiles().Files()[0].name, "Gamepad_Generic");
 }

@@ -1,7 +1,8 @@
 #include "framework/services/input/KeyCombinationObserver.h"
 
+#include "engine/scene/SceneFile.h"
+
 #include "support/ServicesFixture.h"
-#include "support/StoredFields.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,21 @@ namespace
 using namespace Zemu::InputManagement;
 using Engine::KeyCode;
 
-/// An observer configured as a scene would configure it, counting the frames it raises its event in.
+/// An observer placed by a scene file, counting the frames it raises its event in.
 class KeyCombinationObserverTest : public Support::ServicesFixture
 {
 protected:
-    KeyCombinationObserver* Observe(const nlohmann::json& actions)
+    KeyCombinationObserver* Observe(const Engine::Json& actions)
     {
-        auto* observer = Engine::SceneObject::Create("Combo")->AddComponent<KeyCombinationObserver>();
-        StoredFields::NoReferences context;
-        Engine::TypeInfo::Of<KeyCombinationObserver>().Field("_actions")->Read(observer, actions, context);
-        observer->onConditionsMet.AddListener([this] { ++raised; });
+        Engine::Json scene = {{"objects",
+                               {{{"name", "Combo"},
+                                 {"components",
+                                  {{{"type", "Zemu.InputManagement.KeyCombinationObserver"},
+                                    {"fields", {{"_actions", actions}}}}}}}}}};
+        Engine::Result<std::vector<Engine::SceneObject*>> roots = Engine::SceneFile::Build(scene);
+        auto* observer = roots ? roots->front()->GetComponent<KeyCombinationObserver>() : nullptr;
+        if (observer)
+            observer->onConditionsMet.AddListener([this] { ++raised; });
         return observer;
     }
     void Frame(std::initializer_list<KeyCode> pressed = {}, std::initializer_list<KeyCode> released = {})
@@ -59,7 +65,7 @@ TEST_F(KeyCombinationObserverTest, RaisesInEveryFrameInWhichAllActionsHold)
 
 TEST_F(KeyCombinationObserverTest, NeverRaisesWithoutActions)
 {
-    Observe(nlohmann::json::array());
+    ASSERT_NE(Observe(Engine::Json::array()), nullptr);
     Frame({KeyCode::Return});
     EXPECT_EQ(raised, 0);
 }
