@@ -193,6 +193,14 @@ public:
         m_root->children.push_back(std::move(blocker));
         return *this;
     }
+    /// A wall of the board itself (an edge on "Default"), child of the root.
+    LevelTemplateBuilder& BoardWall(const Wall& points)
+    {
+        Node wall = NewNode("Wall");
+        wall.components.push_back(NewComponent<Engine::EdgeCollider2D>({{"points", Points(points)}}));
+        m_root->children.push_back(std::move(wall));
+        return *this;
+    }
     /// A loose dynamic box with `MoveableObject` under "Objects".
     LevelTemplateBuilder& Loose(const Engine::Vector2& position, const Engine::Vector2& size)
     {
