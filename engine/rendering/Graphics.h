@@ -11,7 +11,7 @@ class Graphics
 {
 public:
     /// Replaces destination with source, drawn through material's shader when one is given (see Material:
-    /// the ripple lays its ring over the copy, other shaders copy unchanged).
+    /// the ripple displaces and lights its ring on the copy, other shaders copy unchanged).
     static void Blit(const RenderTexture& source, const RenderTexture& destination,
                      const Material* material = nullptr);
 };

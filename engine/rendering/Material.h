@@ -18,8 +18,8 @@ namespace Engine
 /// The shaders drawn here:
 /// - DEFAULT_SHADER tints with "_Color" (white when unset).
 /// - GRADIENT_SHADER tints bottom to top from "_Color1" to "_Color2".
-/// - RIPPLE_SHADER (for Graphics::Blit) lays a bright ring over the image: centre "_Center" (viewport x, y),
-///   "_Radius" and "_Thickness" in target heights.
+/// - RIPPLE_SHADER (for Graphics::Blit) pushes the image's pixels outwards within a ring and lays a soft
+///   bright ring over it: centre "_Center" (viewport x, y), "_Radius" and "_Thickness" in target heights.
 /// Any other shader draws as the default one.
 class Material : public Asset
 {

@@ -267,6 +267,27 @@ TEST_F(RenderSystemTest, ImageEffectsOnTheMainCameraRewriteTheFrameBeforeTheUi)
     EXPECT_EQ(Pixel(80, 80), BACKGROUND);
 }
 
+TEST_F(RenderSystemTest, TheRipplePushesThePictureOutwardsWithinItsRing)
+{
+    AddSprite("red", Square(RED));
+    auto* effect = camera->GetSceneObject()->AddComponent<RippleProbe>();
+    DrawFrame();
+    EXPECT_EQ(Pixel(92, 50), BACKGROUND);
+
+    // A ring 8 to 16 pixels from the centre: its middle shows the sprite's edge 4 pixels further in.
+    Material ripple("Ripple", Material::RIPPLE_SHADER);
+    ripple.SetVector("_Center", {0.5f, 0.5f, 0, 0});
+    ripple.SetFloat("_Radius", 0.12f);
+    ripple.SetFloat("_Thickness", 0.08f);
+    effect->material = &ripple;
+    DrawFrame();
+    Color32 pushed = Pixel(92, 50);
+    EXPECT_GT(pushed.r, 240);
+    EXPECT_GT(pushed.r - pushed.g, 100) << ::testing::PrintToString(pushed);
+    EXPECT_EQ(Pixel(80, 50), RED);
+    EXPECT_EQ(Pixel(80, 80), BACKGROUND);
+}
+
 TEST_F(RenderSystemTest, LabelsDrawTheirTextAtTheirScreenPosition)
 {
     SceneObject* object = SceneObject::Create("label");
