@@ -11,8 +11,7 @@
 // with the shares of the callbacks and of the layer's step.
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/core/EngineTypes.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/core/Instantiation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -23,11 +22,9 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Shape2D.h"
-#include "engine/rendering/RenderingTypes.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Template.h"
 #include "framework/core/registration/ZemuCoreTypes.h"
@@ -401,9 +398,6 @@ struct GameScene
     GameScene()
     {
         RegisterEngineTypes();
-        RegisterPhysicsTypes();
-        RegisterRenderingTypes();
-        RegisterAudioTypes();
         Zemu::RegisterZemuCoreTypes();
         RegisterGameTypes();
         AudioSystem::SetSettings({AudioOutput::None, 8});
