@@ -7,6 +7,9 @@
 #include "framework/services/fonts/FA_GlobalReplacer.h"
 #include "framework/services/fonts/TextFontSetting.h"
 #include "framework/services/fonts/TextFontSettingApplier.h"
+#include "framework/services/factory/GenericFactory.h"
+#include "framework/services/factory/XFactory.h"
+#include "framework/services/factory/XFactoryBehaviour.h"
 #include "framework/services/input/InputManager.h"
 #include "framework/services/input/KeyCombinationObserver.h"
 #include "framework/services/pooling/PoolIDStorage.h"
@@ -40,6 +43,9 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<Fonts::TextFontSetting>();
     Engine::TypeInfo::Of<Fonts::TextFontSettingApplier>();
     Engine::TypeInfo::Of<ParseAwesome::FA_GlobalReplacer>();
+    Engine::TypeInfo::Of<Factory::GenericFactory>();
+    Engine::TypeInfo::Of<Factory::XFactory>();
+    Engine::TypeInfo::Of<Factory::XFactoryBehaviour>();
     Engine::TypeInfo::Of<InputManagement::InputManager>();
     Engine::TypeInfo::Of<InputManagement::KeyCombinationObserver>();
     Engine::TypeInfo::Of<Pooling::PoolIDStorage>();
