@@ -3,7 +3,7 @@
 #include "framework/services/factory/XFactoryBehaviour.h"
 #include "framework/services/factory/XFactoryTypes.h"
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace Engine
 {
