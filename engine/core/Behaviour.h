@@ -9,7 +9,6 @@ namespace Engine
 
 class Collider2D;
 class Collision2D;
-struct PointerEventData;
 
 /// A component with an enabled flag that the engine calls back: at creation, enabling, start,
 /// every physics step, every frame, after every frame, disabling, destruction, pause and quit.
@@ -66,12 +65,6 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
-
-    // Pointer callbacks (a pointer pressed, released or clicked on this object's 2D collider)
-    virtual void OnPointerDown(const PointerEventData& pointer) { (void)pointer; }
-    virtual void OnPointerUp(const PointerEventData& pointer) { (void)pointer; }
-    /// Pressed and released over the same object.
-    virtual void OnPointerClick(const PointerEventData& pointer) { (void)pointer; }
 
     // UI callbacks
     /// The rectangle of this object's rect transform changed (its size, or its place against the pivot).

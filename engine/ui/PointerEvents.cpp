@@ -1,18 +1,83 @@
 #include "engine/ui/PointerEvents.h"
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/IPointerClickHandler.h"
+#include "engine/input/IPointerDownHandler.h"
+#include "engine/input/IPointerUpHandler.h"
 #include "engine/input/Input.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
 
 namespace Engine
 {
+namespace
+{
+
+bool ValidButton(int button)
+{
+    return button >= 0 && button < PointerEvents::BUTTON_COUNT;
+}
+
+} // namespace
+
+Collider2D* PointerEvents::FrontCollider(const Vector2& screenPoint)
+{
+    Camera* camera = Camera::Main();
+    if (!camera)
+        return nullptr;
+    Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    const Transform& view = *camera->GetTransform();
+    Collider2D* front = nullptr;
+    int frontOrder = 0;
+    float frontDepth = 0;
+    for (Collider2D* collider : Physics2D::OverlapPointAll({world.x, world.y}))
+    {
+        Renderer* renderer = collider->GetComponentInParent<Renderer>();
+        int order = renderer ? renderer->SortingOrder() : 0;
+        float depth = Vector3::Dot(collider->GetTransform()->Position() - view.Position(), view.Forward());
+        if (front && (order < frontOrder || (order == frontOrder && depth >= frontDepth)))
+            continue;
+        front = collider;
+        frontOrder = order;
+        frontDepth = depth;
+    }
+    return front;
+}
+
+bool PointerEvents::Press(PointerEventData pointer)
+{
+    if (!ValidButton(pointer.button))
+        return false;
+    SceneObject* hit = HitObject(pointer.position);
+    Held& held = m_held[static_cast<std::size_t>(pointer.button)];
+    held = {hit, FindHandler<IPointerClickHandler>(hit), true};
+    if (hit)
+        Bubble(hit, &IPointerDownHandler::OnPointerDown, Complete(pointer, hit));
+    return hit != nullptr;
+}
+
+void PointerEvents::Release(PointerEventData pointer)
+{
+    if (!ValidButton(pointer.button))
+        return;
+    Held held = m_held[static_cast<std::size_t>(pointer.button)];
+    m_held[static_cast<std::size_t>(pointer.button)] = {};
+    SceneObject* pressed = held.object.Get();
+    if (!held.down || !pressed)
+        return;
+    pointer = Complete(pointer, pressed);
+    Bubble(pressed, &IPointerUpHandler::OnPointerUp, pointer);
+    SceneObject* clickHandler = held.clickHandler.Get();
+    if (clickHandler && clickHandler == FindHandler<IPointerClickHandler>(HitObject(pointer.position)))
+        Bubble(clickHandler, &IPointerClickHandler::OnPointerClick, pointer);
+}
 
 void PointerEvents::DispatchEvents()
 {
+    if (!m_readsInput)
+        return;
     for (int button = 0; button < BUTTON_COUNT; ++button)
     {
         bool down = Input::GetMouseButtonDown(button);
@@ -23,46 +88,25 @@ void PointerEvents::DispatchEvents()
         Vector3 screen = Input::MousePosition();
         pointer.position = {screen.x, screen.y};
         pointer.button = button;
-        if (Camera* camera = Camera::Main())
-            pointer.worldPosition = camera->ScreenToWorldPoint(screen);
-        SceneObject* hit = HitObject(pointer);
         if (down)
-        {
-            m_pressed[button] = hit;
-            pointer.pressed = hit;
-            if (hit)
-                Send(
-                    *hit, [](Behaviour& b, const PointerEventData& p) { b.OnPointerDown(p); }, pointer);
-        }
+            Press(pointer);
         if (up)
-        {
-            SceneObject* pressed = m_pressed[button].Get();
-            pointer.pressed = pressed;
-            m_pressed[button].Reset();
-            if (pressed)
-                Send(
-                    *pressed, [](Behaviour& b, const PointerEventData& p) { b.OnPointerUp(p); }, pointer);
-            if (pressed && pressed == hit && IsAlive(hit))
-                Send(
-                    *hit, [](Behaviour& b, const PointerEventData& p) { b.OnPointerClick(p); }, pointer);
-        }
+            Release(pointer);
     }
 }
 
-SceneObject* PointerEvents::HitObject(const PointerEventData& pointer)
+PointerEventData PointerEvents::Complete(PointerEventData pointer, SceneObject* pressed) const
 {
-    if (!Camera::Main())
-        return nullptr;
-    Collider2D* collider = Physics2D::OverlapPoint({pointer.worldPosition.x, pointer.worldPosition.y});
-    return collider ? collider->GetSceneObject() : nullptr;
+    if (Camera* camera = Camera::Main())
+        pointer.worldPosition = camera->ScreenToWorldPoint({pointer.position.x, pointer.position.y, 0});
+    pointer.pressed = pressed;
+    return pointer;
 }
 
-void PointerEvents::Send(SceneObject& object, void (*call)(Behaviour&, const PointerEventData&),
-                         const PointerEventData& pointer)
+SceneObject* PointerEvents::HitObject(const Vector2& screenPoint)
 {
-    for (Behaviour* behaviour : object.GetComponents<Behaviour>())
-        if (IsAlive(behaviour) && behaviour->IsActiveAndEnabled())
-            call(*behaviour, pointer);
+    Collider2D* collider = FrontCollider(screenPoint);
+    return collider ? collider->GetSceneObject() : nullptr;
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/input/IPointerDownHandler.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/LayerMask.h"
@@ -10,7 +11,7 @@
 
 /// A bomb: a press sets it off once, kicking every body on its four rays (left, right, up, down) up to
 /// the first static obstacle or the next bomb.
-class Bomb : public Engine::Behaviour
+class Bomb : public Engine::Behaviour, public Engine::IPointerDownHandler
 {
 public:
     /// Length of each ray.

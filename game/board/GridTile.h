@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
 #include "engine/events/ListenerList.h"
+#include "engine/input/IPointerClickHandler.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
@@ -16,7 +17,7 @@ class LockedModifier;
 
 /// One square tile of a board: turns by quarter turns when tapped (left clockwise, right
 /// counter-clockwise), carrying the bodies inside it, or jiggles when it is blocked or locked.
-class GridTile : public Engine::Behaviour
+class GridTile : public Engine::Behaviour, public Engine::IPointerClickHandler
 {
 public:
     /// Degrees per second of a tile turn.
