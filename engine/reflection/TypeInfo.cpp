@@ -14,6 +14,8 @@ struct TypeInfoRegistry
     std::mutex mutex;
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::type_index, TypeInfo*> byId;
+    std::map<std::string, TypeInfo*, std::less<>> byQualifiedName;
+    /// The first type registered under each bare name.
     std::map<std::string, TypeInfo*, std::less<>> byName;
 
     static TypeInfoRegistry& Get()
@@ -89,6 +91,10 @@ const TypeInfo* TypeInfo::Find(const std::string& name)
 {
     TypeInfoRegistry& registry = TypeInfoRegistry::Get();
     std::lock_guard lock(registry.mutex);
+    // A qualified name wins over another type's bare name: "SoundManager" names the class of the global
+    // namespace even when a Zemu.Sound.SoundManager was described first.
+    if (auto qualified = registry.byQualifiedName.find(name); qualified != registry.byQualifiedName.end())
+        return qualified->second;
     auto found = registry.byName.find(name);
     return found == registry.byName.end() ? nullptr : found->second;
 }
@@ -116,7 +122,7 @@ TypeInfo& RegisterTypeInfo(std::unique_ptr<TypeInfo> info)
     TypeInfo* raw = info.get();
     registry.types.push_back(std::move(info));
     registry.byId.emplace(raw->Id(), raw);
-    registry.byName.emplace(raw->QualifiedName(), raw);
+    registry.byQualifiedName.emplace(raw->QualifiedName(), raw);
     registry.byName.emplace(raw->Name(), raw);
     return *raw;
 }

@@ -80,7 +80,8 @@ public:
     // Look-up
     template <class T>
     static const TypeInfo& Of();
-    /// The described type of that name (qualified or bare), among those described so far.
+    /// The described type of that name among those described so far: the one whose qualified name it is,
+    /// else the first described with it as bare name.
     static const TypeInfo* Find(const std::string& name);
     static const TypeInfo* Find(std::type_index id);
 
