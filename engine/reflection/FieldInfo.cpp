@@ -1,5 +1,7 @@
 #include "engine/reflection/FieldInfo.h"
 
+#include "engine/reflection/BoxedValue.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Engine
@@ -43,6 +45,22 @@ nlohmann::json FieldInfo::Write(const void* owner, SerializeContext& context) co
 void FieldInfo::Read(void* owner, const nlohmann::json& stored, DeserializeContext& context) const
 {
     m_reader(owner, stored, context);
+}
+
+BoxedValue FieldInfo::GetValue(const void* owner) const
+{
+    return BoxedValue::Copy(*m_ops, m_locator(const_cast<void*>(owner)));
+}
+
+bool FieldInfo::SetValue(void* owner, const BoxedValue& value) const
+{
+    void* address = m_locator(owner);
+    if (value.IsNothing())
+    {
+        m_ops->SetDefault(address);
+        return true;
+    }
+    return value.Type() == m_valueType && m_ops->Assign(address, value.Address());
 }
 
 } // namespace Engine

@@ -16,6 +16,7 @@ class SerializeContext;
 class DeserializeContext;
 class TypeInfo;
 class ValueOps;
+class BoxedValue;
 
 /// One stored field of a described type: its name, value type, attributes and how to write and read it.
 class FieldInfo
@@ -74,6 +75,19 @@ public:
     /// What can be done with the value's type at run time.
     const ValueOps& Ops() const { return *m_ops; }
     void SetOps(const ValueOps& ops) { m_ops = &ops; }
+    /// A copy of the field's value on owner (ignored for a static field).
+    BoxedValue GetValue(const void* owner) const;
+    /// Writes value, which must be of the field's type; nothing writes the type's default. False (and no
+    /// change) for a value of another type.
+    bool SetValue(void* owner, const BoxedValue& value) const;
+
+    // Declaration
+    /// The described type that declares the field.
+    const TypeInfo* DeclaringType() const { return m_declaringType; }
+    void SetDeclaringType(const TypeInfo* type) { m_declaringType = type; }
+    /// True for a static member (TypeBuilder::StaticField): one value for the type, not stored.
+    bool IsStatic() const { return m_isStatic; }
+    void SetStatic(bool isStatic) { m_isStatic = isStatic; }
 
 private:
     std::string m_name;
@@ -86,6 +100,8 @@ private:
     Locator m_locator;
     const TypeInfo* m_structType = nullptr;
     const ValueOps* m_ops = nullptr;
+    const TypeInfo* m_declaringType = nullptr;
+    bool m_isStatic = false;
 };
 
 } // namespace Engine

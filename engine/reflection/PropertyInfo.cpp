@@ -1,5 +1,6 @@
 #include "engine/reflection/PropertyInfo.h"
 
+#include "engine/reflection/BoxedValue.h"
 #include "engine/text/NumberFormat.h"
 
 namespace Engine
@@ -10,6 +11,38 @@ PropertyInfo::PropertyInfo(std::string name, std::type_index valueType, std::str
     : m_name(std::move(name)), m_valueType(valueType), m_typeName(std::move(typeName)), m_access(access),
       m_getter(std::move(getter))
 {
+}
+
+BoxedValue PropertyInfo::GetValue(const void* owner) const
+{
+    return m_boxedGetter ? m_boxedGetter(owner) : BoxedValue();
+}
+
+bool PropertyInfo::SetValue(void* owner, const BoxedValue& value) const
+{
+    if (!m_setter || !m_ops)
+        return false;
+    if (value.IsNothing())
+    {
+        std::shared_ptr<const void> fallback = m_ops->MakeDefault();
+        if (!fallback)
+            return false;
+        m_setter(owner, fallback.get());
+        return true;
+    }
+    if (value.Type() != m_ops->Type())
+        return false;
+    m_setter(owner, value.Address());
+    return true;
+}
+
+void PropertyInfo::SetValueAccess(const ValueOps& ops, BoxedGetter getter, Setter setter,
+                                  FieldAccess setterAccess)
+{
+    m_ops = &ops;
+    m_boxedGetter = std::move(getter);
+    m_setter = std::move(setter);
+    m_setterAccess = setterAccess;
 }
 
 std::string PropertyInfo::ObjectText(const Object* object)

@@ -29,6 +29,10 @@
 namespace Engine
 {
 
+class BoxedValue;
+class TypeInfo;
+class ValueOps;
+
 namespace Detail
 {
 template <class V>
@@ -95,6 +99,29 @@ public:
     // Value
     /// The property's value on owner, written by ValueText.
     std::string ReadText(const void* owner) const { return m_getter(owner); }
+    /// The property's value on owner (ignored for a static property).
+    BoxedValue GetValue(const void* owner) const;
+    /// True when the property has a setter.
+    bool CanWrite() const { return static_cast<bool>(m_setter); }
+    /// Calls the setter with value, which must be of the property's type (nothing passes the type's
+    /// default); false (and no call) for a value of another type or without setter.
+    bool SetValue(void* owner, const BoxedValue& value) const;
+    /// What can be done with the value's type at run time.
+    const ValueOps& Ops() const { return *m_ops; }
+    /// Who may call the setter (the getter's access is Access()).
+    FieldAccess SetterAccess() const { return m_setterAccess; }
+
+    // Declaration
+    const TypeInfo* DeclaringType() const { return m_declaringType; }
+    /// True for a static property (TypeBuilder::StaticProperty).
+    bool IsStatic() const { return m_isStatic; }
+
+    // Building (TypeBuilder)
+    using BoxedGetter = std::function<BoxedValue(const void* owner)>;
+    using Setter = std::function<void(void* owner, const void* value)>;
+    void SetValueAccess(const ValueOps& ops, BoxedGetter getter, Setter setter, FieldAccess setterAccess);
+    void SetDeclaringType(const TypeInfo* type) { m_declaringType = type; }
+    void SetStatic(bool isStatic) { m_isStatic = isStatic; }
 
     // Value texts
     /// The text written for a missing value.
@@ -116,6 +143,12 @@ private:
     std::string m_typeName;
     FieldAccess m_access;
     Getter m_getter;
+    const ValueOps* m_ops = nullptr;
+    BoxedGetter m_boxedGetter;
+    Setter m_setter;
+    FieldAccess m_setterAccess = FieldAccess::Private;
+    const TypeInfo* m_declaringType = nullptr;
+    bool m_isStatic = false;
 };
 
 template <class V>

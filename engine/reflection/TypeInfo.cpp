@@ -2,6 +2,8 @@
 
 #include "engine/base/Object.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -109,6 +111,21 @@ const TypeInfo* TypeInfo::Find(std::type_index id)
 
 namespace Detail
 {
+
+FieldInfo::Writer UnstoredWriter()
+{
+    return [](const void*, SerializeContext&) { return nlohmann::json(); };
+}
+
+FieldInfo::Reader UnstoredReader()
+{
+    return [](void*, const nlohmann::json&, DeserializeContext&) {};
+}
+
+const TypeInfo* FindDescribedType(std::type_index type)
+{
+    return TypeInfo::Find(type);
+}
 
 std::unique_ptr<TypeInfo> NewTypeInfo(std::type_index id, std::string name, std::string qualifiedName)
 {

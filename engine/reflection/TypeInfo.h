@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/TypeName.h"
 #include "engine/base/FieldAttribute.h"
+#include "engine/base/TypeName.h"
+#include "engine/reflection/BoxedValue.h"
 #include "engine/reflection/FieldInfo.h"
 #include "engine/reflection/MethodInfo.h"
 #include "engine/reflection/PropertyInfo.h"
@@ -71,6 +72,12 @@ public:
     /// The property of that name here or in a base, or null.
     const PropertyInfo* Property(const std::string& name) const;
 
+    // Static members (one value for the type; never stored)
+    /// Static fields declared by this type itself, in declaration order.
+    const std::vector<FieldInfo>& OwnStaticFields() const { return m_staticFields; }
+    /// Static properties declared by this type itself, in declaration order.
+    const std::vector<PropertyInfo>& OwnStaticProperties() const { return m_staticProperties; }
+
     // Methods
     /// Methods declared by this type itself, in declaration order.
     const std::vector<MethodInfo>& OwnMethods() const { return m_methods; }
@@ -103,6 +110,8 @@ private:
     bool m_disallowMultiple = false;
     std::vector<FieldInfo> m_fields;
     std::vector<PropertyInfo> m_properties;
+    std::vector<FieldInfo> m_staticFields;
+    std::vector<PropertyInfo> m_staticProperties;
     std::vector<MethodInfo> m_methods;
 };
 
@@ -114,6 +123,10 @@ FieldInfo MakeField(std::string name, V T::*member, FieldAccess access,
 
 template <class T, class M>
 MethodInfo MakeMethod(std::string name, M method);
+
+/// The writer and reader of a field that is never stored (static fields): null, and nothing.
+FieldInfo::Writer UnstoredWriter();
+FieldInfo::Reader UnstoredReader();
 
 /// Registers info under its names; the registry keeps it for the program's life.
 TypeInfo& RegisterTypeInfo(std::unique_ptr<TypeInfo> info);
@@ -174,6 +187,7 @@ public:
                        FieldAccess access = FieldAccess::Private)
     {
         m_info.m_fields.push_back(Detail::MakeField(std::move(name), member, access, std::move(attributes)));
+        m_info.m_fields.back().SetDeclaringType(&m_info);
         return *this;
     }
     /// Declares a read-only property; getter is a const member function, a member or a callable taking
@@ -181,7 +195,56 @@ public:
     template <class Getter>
     TypeBuilder& Property(std::string name, Getter getter, FieldAccess access = FieldAccess::Public)
     {
-        m_info.m_properties.push_back(Detail::MakeProperty<T>(std::move(name), std::move(getter), access));
+        m_info.m_properties.push_back(Detail::MakeProperty<T>(std::move(name), getter, access));
+        AddValueAccess<Getter>(m_info.m_properties.back(), getter, nullptr, FieldAccess::Private);
+        return *this;
+    }
+    /// Declares a property with a getter (as above) and a setter: a member function of T taking the value,
+    /// a data member, or a callable taking (T&, value).
+    template <class Getter, class Setter>
+    TypeBuilder& Property(std::string name, Getter getter, Setter setter, FieldAccess getterAccess,
+                          FieldAccess setterAccess)
+    {
+        m_info.m_properties.push_back(Detail::MakeProperty<T>(std::move(name), getter, getterAccess));
+        AddValueAccess<Getter>(m_info.m_properties.back(), getter, setter, setterAccess);
+        return *this;
+    }
+    template <class Getter, class Setter>
+    TypeBuilder& Property(std::string name, Getter getter, Setter setter)
+    {
+        return Property(std::move(name), getter, setter, FieldAccess::Public, FieldAccess::Public);
+    }
+    /// Declares a static field: one variable for the type, reached through reflection but never stored.
+    template <class V>
+    TypeBuilder& StaticField(std::string name, V* variable, FieldAccess access = FieldAccess::Private)
+    {
+        auto locator = [variable](void*) -> void* { return variable; };
+        FieldInfo field(std::move(name), typeid(V), TypeName::Of<V>(), access, {}, Detail::UnstoredWriter(),
+                        Detail::UnstoredReader(), locator);
+        field.SetOps(ValueOps::Of<V>());
+        field.SetDeclaringType(&m_info);
+        field.SetStatic(true);
+        m_info.m_staticFields.push_back(std::move(field));
+        return *this;
+    }
+    /// Declares a static property: getter takes nothing, setter (or null) takes the value.
+    template <class Getter, class Setter>
+    TypeBuilder& StaticProperty(std::string name, Getter getter, Setter setter,
+                                FieldAccess getterAccess = FieldAccess::Public,
+                                FieldAccess setterAccess = FieldAccess::Public)
+    {
+        using V = std::remove_cvref_t<std::invoke_result_t<const Getter&>>;
+        auto text = [getter](const void*) { return PropertyInfo::ValueText(std::invoke(getter)); };
+        PropertyInfo property(std::move(name), typeid(V), TypeName::Of<V>(), getterAccess, text);
+        PropertyInfo::Setter set;
+        if constexpr (!std::is_same_v<Setter, std::nullptr_t>)
+            set = [setter](void*, const void* value) { std::invoke(setter, *static_cast<const V*>(value)); };
+        property.SetValueAccess(
+            ValueOps::Of<V>(), [getter](const void*) { return BoxedValue(std::invoke(getter)); }, set,
+            setterAccess);
+        property.SetDeclaringType(&m_info);
+        property.SetStatic(true);
+        m_info.m_staticProperties.push_back(std::move(property));
         return *this;
     }
     /// Declares a method that listeners set in scene data may call: a member function of T or of a base,
@@ -194,6 +257,27 @@ public:
     }
 
 private:
+    template <class Getter, class Setter>
+    void AddValueAccess(PropertyInfo& property, Getter getter, Setter setter, FieldAccess setterAccess)
+    {
+        using V = std::remove_cvref_t<std::invoke_result_t<const Getter&, const T&>>;
+        PropertyInfo::Setter set;
+        if constexpr (!std::is_same_v<Setter, std::nullptr_t>)
+            set = [setter](void* owner, const void* value)
+            {
+                if constexpr (std::is_member_object_pointer_v<Setter>)
+                    static_cast<T*>(owner)->*setter = *static_cast<const V*>(value);
+                else
+                    std::invoke(setter, *static_cast<T*>(owner), *static_cast<const V*>(value));
+            };
+        property.SetValueAccess(
+            ValueOps::Of<V>(),
+            [getter](const void* owner)
+            { return BoxedValue(V(std::invoke(getter, *static_cast<const T*>(owner)))); },
+            set, setterAccess);
+        property.SetDeclaringType(&m_info);
+    }
+
     TypeInfo& m_info;
 };
 

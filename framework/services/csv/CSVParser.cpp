@@ -8,6 +8,7 @@
 
 #include "framework/core/diagnostics/ZemuLogger.h"
 #include "framework/core/extensions/InvariantText.h"
+#include "framework/core/extensions/ParsedValueWriter.h"
 #include "framework/core/extensions/TypeExtensions.h"
 
 #include "engine/diagnostics/Log.h"
@@ -279,25 +280,6 @@ long long ParseEnumString(const CellPlan& plan, std::string_view value)
     return 0;
 }
 
-/// Writes the parsed value into the field; values of another size than the field give its default.
-void WriteParsed(void* address, const CellPlan& plan, const TypeExtensions::ParsedValue& parsed)
-{
-    std::visit(
-        [&](const auto& value)
-        {
-            using A = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<A, std::monostate>)
-                plan.ops->SetDefault(address);
-            else if constexpr (std::is_same_v<A, std::string>)
-                *static_cast<std::string*>(address) = value;
-            else if (sizeof(A) == plan.ops->Size())
-                std::memcpy(address, &value, sizeof(A));
-            else
-                plan.ops->SetDefault(address);
-        },
-        parsed);
-}
-
 /// The common number kinds parsed straight into the field, as TypeExtensions::TryParse parses them; false
 /// when parsing failed, none for the other kinds.
 template <class V>
@@ -368,7 +350,7 @@ void ReadCell(void* address, const CellPlan& plan, std::string_view value)
             plan.ops->SetDefault(address);
             return;
         }
-        WriteParsed(address, plan, parsed);
+        Extensions::ParsedValueWriter::Write(address, *plan.ops, parsed);
         return;
     }
     }

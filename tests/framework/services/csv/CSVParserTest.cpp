@@ -95,6 +95,11 @@ struct Dialect
     std::vector<std::string> errors = {};
 };
 
+void PrintTo(const Dialect& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
 class CSVParserDialect : public testing::TestWithParam<Dialect>
 {
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 
@@ -33,6 +35,11 @@ struct ColorCase
     const char* text;
     Color expected;
 };
+
+void PrintTo(const ColorCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
 
 class ColorConverterReading : public testing::TestWithParam<ColorCase>
 {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,6 +71,11 @@ struct RoundTrip
     const char* name;
     const char* password;
 };
+
+void PrintTo(const RoundTrip& value, std::ostream* os)
+{
+    *os << value.name;
+}
 
 class JsonFileRoundTrip : public testing::TestWithParam<RoundTrip>
 {
@@ -125,6 +132,11 @@ struct Damage
     const char* firstBackup;
     const char* secondBackup;
 };
+
+void PrintTo(const Damage& value, std::ostream* os)
+{
+    *os << value.name;
+}
 
 class JsonFileDamage : public testing::TestWithParam<Damage>
 {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/services/databinding/BindingData.h"
+
+#include "engine/ui/RichTextLabel.h"
+
+#include <memory>
+#include <string>
+
+namespace Zemu::DataBinding
+{
+
+/// Bindings for the texts of UI widgets.
+struct BindingDataHelper
+{
+    /// A text binding on the label's "text".
+    static std::shared_ptr<BindingData<Engine::RichTextLabel, std::string>>
+    CreateForLabelText(Engine::RichTextLabel& label);
+};
+
+} // namespace Zemu::DataBinding
