@@ -66,9 +66,17 @@ public:
     virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
 
+    // Hierarchy callbacks (to created behaviours of active objects)
+    /// The parent of this object, or of an object above it, changed.
+    virtual void OnParentChanged() {}
+    /// A child of this object was added, removed (or destroyed) or moved among its siblings.
+    virtual void OnChildrenChanged() {}
+
     // UI callbacks
     /// The rectangle of this object's rect transform changed (its size, or its place against the pivot).
     virtual void OnRectTransformDimensionsChange() {}
+    /// A canvas group on this object or above it changed a setting, or was switched on or off.
+    virtual void OnCanvasGroupChanged() {}
 
 private:
     friend class Lifecycle;

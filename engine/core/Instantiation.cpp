@@ -119,6 +119,7 @@ public:
         if (Engine::IsAlive(parent))
         {
             parent->AdoptChild(std::move(copy), parent->ChildCount());
+            Lifecycle::NotifyChildrenChanged(parent);
             return;
         }
         Scene* scene = SceneManager::CreationScene();

@@ -120,7 +120,8 @@ void Lifecycle::RunDestroyHandlers(SceneObject& root)
     DisableThen(behaviours, [](Behaviour& behaviour) { RunDestroyHandlers(behaviour); });
 }
 
-void Lifecycle::DisableThen(const std::vector<Behaviour*>& behaviours, const std::function<void(Behaviour&)>& then)
+void Lifecycle::DisableThen(const std::vector<Behaviour*>& behaviours,
+                            const std::function<void(Behaviour&)>& then)
 {
     std::vector<std::shared_ptr<Detail::ObjectLife>> lives;
     for (Behaviour* behaviour : behaviours)
@@ -131,6 +132,43 @@ void Lifecycle::DisableThen(const std::vector<Behaviour*>& behaviours, const std
     for (std::size_t i = 0; i < behaviours.size(); ++i)
         if (lives[i]->object)
             then(*behaviours[i]);
+}
+
+void Lifecycle::NotifyParentChanged(SceneObject& object)
+{
+    Notify(object, true, &Behaviour::OnParentChanged);
+}
+
+void Lifecycle::NotifyChildrenChanged(SceneObject* object)
+{
+    if (Engine::IsAlive(object))
+        Notify(*object, false, &Behaviour::OnChildrenChanged);
+}
+
+void Lifecycle::NotifyCanvasGroupChanged(SceneObject& object)
+{
+    Notify(object, true, &Behaviour::OnCanvasGroupChanged);
+}
+
+void Lifecycle::Notify(SceneObject& root, bool subtree, void (Behaviour::*callback)())
+{
+    std::vector<Behaviour*> behaviours;
+    if (subtree)
+        behaviours = Collect({&root}, true);
+    else if (root.IsAlive() && root.ActiveInHierarchy())
+        for (Component* component : root.Components())
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component))
+                behaviours.push_back(behaviour);
+    std::vector<std::shared_ptr<Detail::ObjectLife>> lives;
+    for (Behaviour* behaviour : behaviours)
+        lives.push_back(behaviour->Life());
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+    {
+        Behaviour& behaviour = *behaviours[i];
+        if (IsBehaviourAlive(lives[i]) && behaviour.m_awoken &&
+            behaviour.GetSceneObject()->ActiveInHierarchy())
+            (behaviour.*callback)();
+    }
 }
 
 void Lifecycle::CollectAll(SceneObject& object, std::vector<Behaviour*>& out)

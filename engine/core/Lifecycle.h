@@ -9,7 +9,8 @@ namespace Engine
 class Behaviour;
 class SceneObject;
 
-/// The engine's calls of creation, enabling, disabling and destruction handlers.
+/// The engine's calls of creation, enabling, disabling and destruction handlers, and of the hierarchy
+/// callbacks (parent, children and canvas groups changed).
 class Lifecycle
 {
 public:
@@ -25,10 +26,22 @@ public:
     static void RunDestroyHandlers(SceneObject& root);
     static void RunDestroyHandlers(Behaviour& behaviour);
 
+    // Hierarchy callbacks, to the created behaviours of active objects
+    /// OnParentChanged in object's subtree: a parent at or above object changed.
+    static void NotifyParentChanged(SceneObject& object);
+    /// OnChildrenChanged on object's own behaviours; a missing or destroyed object is ignored.
+    static void NotifyChildrenChanged(SceneObject* object);
+    /// OnCanvasGroupChanged in object's subtree: the canvas group on object changed.
+    static void NotifyCanvasGroupChanged(SceneObject& object);
+
 private:
+    /// Calls callback on the created behaviours of the active objects of root's subtree (or of root alone),
+    /// skipping those destroyed or deactivated meanwhile.
+    static void Notify(SceneObject& root, bool subtree, void (Behaviour::*callback)());
     static std::vector<Behaviour*> Collect(const std::vector<SceneObject*>& roots, bool activeOnly);
     /// Disabling handlers of every behaviour still there, then then() on each.
-    static void DisableThen(const std::vector<Behaviour*>& behaviours, const std::function<void(Behaviour&)>& then);
+    static void DisableThen(const std::vector<Behaviour*>& behaviours,
+                            const std::function<void(Behaviour&)>& then);
     /// Every behaviour of the subtree, destroyed ones included.
     static void CollectAll(SceneObject& object, std::vector<Behaviour*>& out);
 };

@@ -42,6 +42,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent)
     if (Engine::IsAlive(parent))
     {
         parent->AdoptChild(std::move(object), parent->ChildCount());
+        Lifecycle::NotifyChildrenChanged(parent);
         return raw;
     }
     Scene* scene = SceneManager::CreationScene();
@@ -95,6 +96,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     Vector3 scale = m_transform->LossyScale();
     bool wasActive = ActiveInHierarchy();
     Scene* scene = GetScene();
+    SceneObject* previous = m_parent;
 
     std::unique_ptr<SceneObject> self = Detach();
     if (parent)
@@ -120,6 +122,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
         Lifecycle::Activate({this});
     else if (!isActive && wasActive)
         Lifecycle::Deactivate(*this);
+    Lifecycle::NotifyParentChanged(*this);
+    Lifecycle::NotifyChildrenChanged(previous);
+    Lifecycle::NotifyChildrenChanged(parent);
 }
 
 std::vector<SceneObject*> SceneObject::Children() const
@@ -160,10 +165,13 @@ void SceneObject::SetSiblingIndex(int index)
         return;
     auto current = std::find_if(siblings.begin(), siblings.end(),
                                 [&](const auto& entry) { return entry.get() == this; });
+    std::size_t before = static_cast<std::size_t>(current - siblings.begin());
     std::unique_ptr<SceneObject> self = std::move(*current);
     siblings.erase(current);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
+    if (static_cast<std::size_t>(index) != before)
+        Lifecycle::NotifyChildrenChanged(m_parent);
 }
 
 void SceneObject::SetAsLastSibling()
@@ -324,6 +332,7 @@ std::vector<SceneObject*> SceneObject::FindObjectsWithTag(const std::string& tag
 void SceneObject::OnDestroyRequested()
 {
     MarkTreeDead();
+    Lifecycle::NotifyChildrenChanged(m_parent);
     if (Runtime* runtime = Runtime::TryCurrent())
         runtime->QueueDestroy(*this);
 }

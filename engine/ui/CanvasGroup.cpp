@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflection/FieldCodec.h"
@@ -37,7 +38,42 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type)
 
 void CanvasGroup::SetAlpha(float alpha)
 {
-    m_alpha = Mathf::Clamp01(alpha);
+    Change(m_alpha, Mathf::Clamp01(alpha));
+}
+
+void CanvasGroup::SetInteractable(bool interactable)
+{
+    Change(m_interactable, interactable);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks)
+{
+    Change(m_blocksRaycasts, blocks);
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore)
+{
+    Change(m_ignoreParentGroups, ignore);
+}
+
+void CanvasGroup::OnEnable()
+{
+    Lifecycle::NotifyCanvasGroupChanged(*GetSceneObject());
+}
+
+void CanvasGroup::OnDisable()
+{
+    Lifecycle::NotifyCanvasGroupChanged(*GetSceneObject());
+}
+
+template <class V>
+void CanvasGroup::Change(V& setting, V value)
+{
+    if (setting == value)
+        return;
+    setting = value;
+    if (GetSceneObject())
+        Lifecycle::NotifyCanvasGroupChanged(*GetSceneObject());
 }
 
 template <class Visit>
