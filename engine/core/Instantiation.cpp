@@ -59,6 +59,7 @@ public:
         auto copy = std::make_unique<SceneObject>(original.Name());
         copy->SetTag(original.Tag());
         copy->SetLayer(original.Layer());
+        copy->SetStatic(original.IsStatic());
         copy->m_activeSelf = original.ActiveSelf();
         context.Map(&original, copy.get());
 

@@ -37,6 +37,9 @@ public:
     void SetLayer(int layer) { m_layer = layer; }
     Scene* GetScene() const;
     Transform* GetTransform() const { return m_transform; }
+    /// Marked as never moving (what mesh combining takes); false by default.
+    bool IsStatic() const { return m_isStatic; }
+    void SetStatic(bool isStatic) { m_isStatic = isStatic; }
 
     // Active state
     bool ActiveSelf() const { return m_activeSelf; }
@@ -128,6 +131,7 @@ private:
 
     std::string m_tag = "Untagged";
     int m_layer = 0;
+    bool m_isStatic = false;
     bool m_activeSelf = true;
     SceneObject* m_parent = nullptr;
     Scene* m_scene = nullptr;

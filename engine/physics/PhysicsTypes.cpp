@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
@@ -25,6 +26,7 @@ void RegisterPhysicsTypes()
     TypeInfo::Of<BoxCollider>();
     TypeInfo::Of<SphereCollider>();
     TypeInfo::Of<CapsuleCollider>();
+    TypeInfo::Of<MeshCollider>();
     TypeInfo::Of<CharacterController>();
 }
 

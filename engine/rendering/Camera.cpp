@@ -85,4 +85,16 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const
             position.z};
 }
 
+void Camera::SetReplacementShader(Material* shader, std::string replacementTag)
+{
+    m_replacementShader = shader;
+    m_replacementTag = std::move(replacementTag);
+}
+
+void Camera::ResetReplacementShader()
+{
+    m_replacementShader = nullptr;
+    m_replacementTag.clear();
+}
+
 } // namespace Engine

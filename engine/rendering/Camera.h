@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/rendering/Material.h"
 
 #include <string>
 
@@ -53,7 +55,19 @@ public:
     Vector3 ScreenToViewportPoint(const Vector3& position) const;
     Vector3 ViewportToScreenPoint(const Vector3& position) const;
 
+    // Replacement material
+    /// From now on the renderers on objects tagged replacementTag (every renderer for an empty tag) are
+    /// drawn through this camera with shader in place of their own material.
+    void SetReplacementShader(Material* shader, std::string replacementTag);
+    /// Renderers draw with their own materials again.
+    void ResetReplacementShader();
+    /// Null when no replacement is set.
+    Material* ReplacementShader() const { return m_replacementShader.Get(); }
+    const std::string& ReplacementTag() const { return m_replacementTag; }
+
 private:
+    Ref<Material> m_replacementShader;
+    std::string m_replacementTag;
     float m_orthographicSize = 5.0f;
     float m_fieldOfView = 60.0f;
     float m_nearClipPlane = 0.3f;

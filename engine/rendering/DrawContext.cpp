@@ -19,6 +19,19 @@ DrawContext::DrawContext(RenderDevice& device, int width, int height, const Matr
 {
 }
 
+void DrawContext::SetReplacement(const Material* material, std::string tag)
+{
+    m_replacement = material;
+    m_replacementTag = std::move(tag);
+}
+
+const Material* DrawContext::ReplacementFor(const std::string& objectTag) const
+{
+    if (!m_replacement || (!m_replacementTag.empty() && m_replacementTag != objectTag))
+        return nullptr;
+    return m_replacement;
+}
+
 void DrawContext::DrawTriangles(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices,
                                 const Texture* texture)
 {

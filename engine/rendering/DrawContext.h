@@ -5,11 +5,13 @@
 #include "engine/math/Rect.h"
 #include "engine/rendering/DrawVertex.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine
 {
 
+class Material;
 class RenderDevice;
 class Texture;
 
@@ -29,6 +31,13 @@ public:
     /// Pixels per world unit through the camera.
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
 
+    // Replacement material (the camera's)
+    /// Renderers on objects tagged tag draw with material instead of their own; an empty tag means every
+    /// renderer, a null material none.
+    void SetReplacement(const Material* material, std::string tag);
+    /// The material that replaces a renderer's on an object tagged objectTag, or null.
+    const Material* ReplacementFor(const std::string& objectTag) const;
+
     // Drawing
     /// Triangles, three indices each, blended over the frame; texture null draws the vertex colours alone.
     void DrawTriangles(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices,
@@ -47,6 +56,8 @@ private:
     int m_height;
     Matrix4x4 m_worldToPixels;
     float m_pixelsPerUnit;
+    const Material* m_replacement = nullptr;
+    std::string m_replacementTag;
     std::vector<DrawVertex> m_flipped;
     std::vector<DrawVertex> m_quad;
 };

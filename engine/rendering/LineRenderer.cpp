@@ -121,7 +121,8 @@ void LineRenderer::Draw(DrawContext& context)
     for (Station& station : stations)
         station.time = length > 0 ? station.time / length : 0;
 
-    Color tint = ActiveMaterial() ? ActiveMaterial()->MainColor() : Color::White();
+    const Material* material = DrawnMaterial(context);
+    Color tint = material ? material->MainColor() : Color::White();
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
     std::size_t count = stations.size();

@@ -151,6 +151,7 @@ void RenderSystem::DrawScene(RenderDevice& device, int width, int height, Camera
                      [](const Renderer* a, const Renderer* b)
                      { return a->SortingOrder() < b->SortingOrder(); });
     DrawContext context(device, width, height, *toPixels, pixelsPerUnit);
+    context.SetReplacement(camera.ReplacementShader(), camera.ReplacementTag());
     for (Renderer* renderer : renderers)
         renderer->Draw(context);
     m_renderersDrawn = static_cast<int>(renderers.size());

@@ -20,7 +20,8 @@ class RenderTarget;
 /// Draws each frame into its target (reach it with Runtime::Current().System<RenderSystem>()):
 /// 1. clears to the clear colour;
 /// 2. draws every enabled renderer on an active object of the loaded scenes through Camera::Main(), in rising
-///    sorting order, ties in hierarchy order (nothing without a main camera), then the debug lines;
+///    sorting order, ties in hierarchy order (nothing without a main camera), with the camera's replacement
+///    material where it applies, then the debug lines;
 /// 3. runs the main camera's image effects (ImageEffect);
 /// 4. draws the UI pass: by default every enabled ScreenDrawable on an active object, in hierarchy order;
 /// 5. shows the frame. The last frame stays readable for screenshots.

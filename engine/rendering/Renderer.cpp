@@ -1,5 +1,7 @@
 #include "engine/rendering/Renderer.h"
 
+#include "engine/rendering/DrawContext.h"
+
 #include "engine/reflection/FieldCodec.h"
 
 namespace Engine
@@ -33,6 +35,12 @@ Material* Renderer::GetMaterial()
 const Material* Renderer::ActiveMaterial() const
 {
     return m_ownMaterial ? m_ownMaterial.get() : m_sharedMaterial.Get();
+}
+
+const Material* Renderer::DrawnMaterial(const DrawContext& context) const
+{
+    const Material* replacement = context.ReplacementFor(Tag());
+    return replacement ? replacement : ActiveMaterial();
 }
 
 } // namespace Engine

@@ -34,8 +34,10 @@ public:
     /// The renderer's own material: a copy of the shared one made on first use (a new default material
     /// without one), so that changing it changes this renderer only.
     Material* GetMaterial();
-    /// What drawing uses: the own copy once made, else the shared material; may be null.
+    /// The own copy once made, else the shared material; may be null.
     const Material* ActiveMaterial() const;
+    /// What drawing through context uses: the camera's replacement for this object, else ActiveMaterial.
+    const Material* DrawnMaterial(const DrawContext& context) const;
 
     // Drawing
     /// Draws into the frame through context's camera mapping.

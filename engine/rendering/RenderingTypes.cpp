@@ -7,6 +7,9 @@
 #include "engine/rendering/ImageEffect.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/Texture.h"
@@ -70,6 +73,9 @@ void RegisterRenderingTypes()
     TypeInfo::Of<Renderer>();
     TypeInfo::Of<SpriteRenderer>();
     TypeInfo::Of<LineRenderer>();
+    TypeInfo::Of<MeshRenderer>();
+    TypeInfo::Of<MeshFilter>();
+    TypeInfo::Of<Mesh>();
     TypeInfo::Of<ImageEffect>();
     TypeInfo::Of<Texture>();
     TypeInfo::Of<Sprite>();

@@ -32,7 +32,7 @@ void SpriteRenderer::Draw(DrawContext& context)
     auto width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
     float u0 = rect.XMin() / width, u1 = rect.XMax() / width, v0 = rect.YMin() / height,
           v1 = rect.YMax() / height;
-    const Material* material = ActiveMaterial();
+    const Material* material = DrawnMaterial(context);
     Color tint = material ? m_color * material->MainColor() : m_color;
     Color bottom = tint, top = tint;
     if (material && material->Shader() == Material::GRADIENT_SHADER)

@@ -109,6 +109,7 @@ private:
     {
         object.SetTag(description.value("tag", std::string("Untagged")));
         object.SetLayer(description.value("layer", 0));
+        object.SetStatic(description.value("static", false));
         Remember(description, &object);
         if (auto transform = description.find("transform"); transform != description.end())
             ReadTransform(object, *transform);
@@ -214,6 +215,8 @@ Json WriteObject(const SceneObject& object, WriteContext& context)
                         {"tag", object.Tag()},
                         {"layer", object.Layer()},
                         {"active", object.ActiveSelf()}};
+    if (object.IsStatic())
+        description["static"] = true;
     description["transform"] = WriteComponent(*object.GetTransform(), context);
     description["transform"].erase("enabled");
     Json components = Json::array();

@@ -13,8 +13,9 @@ namespace Engine
 class SceneObject;
 
 /// Scenes and templates as JSON. A document holds "objects": each with "name", "tag", "layer", "active",
-/// "transform" and "components" (each {"type", "id", "enabled", "fields"}) and "children". Stored fields are
-/// written through the components' declarations; a reference to an object of the same document is
+/// "static" (written only when true), "transform" and "components" (each {"type", "id", "enabled", "fields"})
+/// and "children". Stored fields are written through the components' declarations; a reference to an object
+/// of the same document is
 /// {"ref": id}, one to a packed resource {"resource": path, "kind": type name}.
 class SceneFile
 {

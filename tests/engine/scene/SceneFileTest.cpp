@@ -75,7 +75,7 @@ protected:
     Runtime runtime;
 };
 
-const char* BALL = R"({"objects": [{"id": 1, "name": "Ball", "tag": "Ball", "layer": 3,
+const char* BALL = R"({"objects": [{"id": 1, "name": "Ball", "tag": "Ball", "layer": 3, "static": true,
     "transform": {"type": "Engine.Transform", "id": 2, "fields": {"localScale": [0.5, 0.5, 1]}},
     "components": [{"type": "Spawner", "id": 3, "fields": {"count": 2, "tint": [1, 0, 0, 1], "target": {"ref": 1}}}],
     "children": [{"id": 4, "name": "Glow", "active": false}]}]})";
@@ -98,6 +98,7 @@ TEST_F(SceneFileTest, ATemplateLoadsAsleepAndEachCopyIsIndependent)
     EXPECT_EQ(b->target.Get(), second);
     EXPECT_EQ(first->Tag(), "Ball");
     EXPECT_EQ(first->Layer(), 3);
+    EXPECT_TRUE(first->IsStatic());
     EXPECT_THAT(first->GetTransform()->LocalScale(), IsNear(Vector3(0.5f, 0.5f, 1)));
     EXPECT_FALSE(first->Find("Glow")->ActiveSelf());
     a->count = 9;
@@ -126,6 +127,7 @@ TEST_F(SceneFileTest, WritingAndBuildingAgainGivesTheSameObjects)
     auto* spawner = original->AddComponent<Spawner>();
     spawner->count = 5;
     spawner->target = SceneObject::Create("Tiles", original);
+    spawner->target->SetStatic(true);
     spawner->SetEnabled(false);
 
     Json written = SceneFile::Write({original});
@@ -137,6 +139,9 @@ TEST_F(SceneFileTest, WritingAndBuildingAgainGivesTheSameObjects)
     EXPECT_EQ(read->count, 5);
     EXPECT_FALSE(read->Enabled());
     EXPECT_EQ(read->target.Get(), copy->Find("Tiles"));
+    EXPECT_TRUE(copy->Find("Tiles")->IsStatic());
+    EXPECT_FALSE(copy->IsStatic());
+    EXPECT_FALSE(written["objects"][0].contains("static"));
     EXPECT_THAT(copy->GetTransform()->LocalPosition(), IsNear(Vector3(1, 2, 3)));
     EXPECT_EQ(SceneFile::Write({copy}), written);
 }
