@@ -10,6 +10,8 @@
 #include "framework/services/factory/GenericFactory.h"
 #include "framework/services/factory/XFactory.h"
 #include "framework/services/factory/XFactoryBehaviour.h"
+#include "framework/services/graphics/ApplyReplacementShader.h"
+#include "framework/services/graphics/MeshCombiner.h"
 #include "framework/services/input/InputManager.h"
 #include "framework/services/input/KeyCombinationObserver.h"
 #include "framework/services/pooling/PoolIDStorage.h"
@@ -46,6 +48,8 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<Factory::GenericFactory>();
     Engine::TypeInfo::Of<Factory::XFactory>();
     Engine::TypeInfo::Of<Factory::XFactoryBehaviour>();
+    Engine::TypeInfo::Of<Graphics::ApplyReplacementShader>();
+    Engine::TypeInfo::Of<Graphics::MeshCombiner>();
     Engine::TypeInfo::Of<InputManagement::InputManager>();
     Engine::TypeInfo::Of<InputManagement::KeyCombinationObserver>();
     Engine::TypeInfo::Of<Pooling::PoolIDStorage>();
