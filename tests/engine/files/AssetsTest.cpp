@@ -3,6 +3,7 @@
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/files/AssetFolders.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/ResourceRequest.h"
 #include "engine/files/Resources.h"
 #include "engine/files/StreamingAssets.h"
 #include "engine/files/TextAsset.h"
@@ -134,6 +135,32 @@ TEST_F(AssetsTest, BackgroundLoadsCompleteOnTheMainThread)
     EXPECT_EQ(completedOn, std::this_thread::get_id());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Text(), "7");
+}
+
+TEST_F(AssetsTest, ARequestTellsWhenItIsDoneAndKeepsItsResourceLoaded)
+{
+    ResourceRequest request = ResourceRequest::Start<TextAsset>("Levels/Info");
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request.IsDone());
+    EXPECT_EQ(request.GetAsset(), nullptr);
+    for (int i = 0; i < 100000 && !request.IsDone(); ++i)
+    {
+        runtime.Advance(0.01);
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(request.IsDone());
+    ASSERT_NE(request.GetAsset<TextAsset>(), nullptr);
+    EXPECT_EQ(request.GetAsset<TextAsset>()->Text(), "7");
+    Resources::UnloadUnusedAssets();
+    EXPECT_NE(request.GetAsset(), nullptr);
+
+    LogCapture capture;
+    ResourceRequest missing = ResourceRequest::Start<TextAsset>("Nothing");
+    for (int i = 0; i < 100000 && !missing.IsDone(); ++i)
+        runtime.Advance(0.01);
+    EXPECT_TRUE(missing.IsDone());
+    EXPECT_EQ(missing.GetAsset(), nullptr);
+    EXPECT_FALSE(ResourceRequest());
 }
 
 TEST_F(AssetsTest, StreamingReadsReportTheirOutcome)
