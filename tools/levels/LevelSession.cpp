@@ -79,7 +79,10 @@ LevelSession::LevelSession(const Engine::Json& level, const Engine::Json& ball, 
     services->SetActive(false);
     services->AddComponent<Zemu::XSingletonActivator>()->SetPrintDebug(false);
     services->AddComponent<Zemu::RoutineRunner>();
+    // The controller serves as the gatekeeper of every press only: kept from starting, it reads no progress
+    // and removes no board.
     m_controller = services->AddComponent<GameController>();
+    m_controller->SetEnabled(false);
     services->SetActive(true);
     Engine::SceneObject* poolObject = Engine::SceneObject::Create("Pool");
     poolObject->SetLayer(Engine::LayerMask::NameToLayer("Blocking Collider"));
