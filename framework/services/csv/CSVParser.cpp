@@ -415,6 +415,8 @@ CSVParser::Lines CSVParser::SplitIntoLines(std::string_view csv, char separator)
         text = result.text = ReplaceAll(csv, "\r\n", END_LINE_CHARS);
     if (text.find('"') != std::string_view::npos)
         text = result.text = QuotedSections(text).Replaced();
+    result.lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), END_LINE_CHARS[0])) +
+                         1);
     for (std::size_t start = 0; start <= text.size();)
     {
         std::size_t end = std::min(text.find(END_LINE_CHARS[0], start), text.size());
