@@ -6,6 +6,7 @@
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/reflection/FieldCodec.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
@@ -110,7 +111,8 @@ TEST_P(CSVParserDialect, ReadsTheRecords)
     std::optional<std::vector<Item>> records = CSVParser::Deserialize<Item>(GetParam().csv);
     ASSERT_TRUE(records);
     EXPECT_EQ(*records, GetParam().records);
-    EXPECT_EQ(log.Messages(Engine::LogLevel::Error), GetParam().errors);
+    // Workers log as they finish, so lines of different records come in any order.
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error), testing::UnorderedElementsAreArray(GetParam().errors));
 }
 
 const std::string CONVERSION = "CSVParser Failed to convert value ";
