@@ -296,14 +296,17 @@ void Resources::LoadAsync(const std::string& path, std::type_index type,
 void Resources::UnloadUnusedAssets()
 {
     Registry& registry = Registry::Get();
-    std::erase_if(registry.cache,
-                  [&](const auto& entry)
-                  {
-                      if (entry.second->Life().use_count() > 1)
-                          return false;
-                      registry.paths.erase(entry.second.get());
-                      return true;
-                  });
+    // Releasing an asset can leave the assets it referred to unused, so sweep until nothing goes.
+    while (std::erase_if(registry.cache,
+                         [&](const auto& entry)
+                         {
+                             if (entry.second->Life().use_count() > 1)
+                                 return false;
+                             registry.paths.erase(entry.second.get());
+                             return true;
+                         }) > 0)
+    {
+    }
 }
 
 std::optional<std::string> Resources::PathOf(const Object* asset)

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <sstream>
+
 namespace Engine
 {
 namespace
@@ -53,6 +55,17 @@ void XmlElement::SetValue(std::string_view text)
         node.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
 }
 
+std::string XmlElement::ToString() const
+{
+    std::ostringstream out;
+    if (m_node)
+        Wrap(m_node).print(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+    std::string text = out.str();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
 XmlElement XmlElement::Element(std::string_view name) const
 {
     return XmlElement(Wrap(m_node).child(std::string(name).c_str()).internal_object());
@@ -81,6 +94,20 @@ XmlElement XmlElement::AddElement(std::string_view name, std::string_view text)
     if (!node)
         return {};
     XmlElement added(node.append_child(std::string(name).c_str()).internal_object());
+    added.SetValue(text);
+    return added;
+}
+
+XmlElement XmlElement::InsertElementAfter(const XmlElement& previous, std::string_view name,
+                                          std::string_view text)
+{
+    pugi::xml_node node = Wrap(m_node);
+    if (!node)
+        return {};
+    std::string key(name);
+    pugi::xml_node inserted = previous ? node.insert_child_after(key.c_str(), Wrap(previous.m_node))
+                                       : node.prepend_child(key.c_str());
+    XmlElement added(inserted.internal_object());
     added.SetValue(text);
     return added;
 }

@@ -30,6 +30,8 @@ public:
     std::string Value() const;
     /// Replaces the element's content by text.
     void SetValue(std::string_view text);
+    /// The element's markup as its document writes it, indented from its own tag (`<Jewels kind="gem" />`).
+    std::string ToString() const;
 
     // Children
     /// The first child element of that name, or an empty handle.
@@ -38,6 +40,9 @@ public:
     std::vector<XmlElement> Elements(std::string_view name) const;
     /// Appends a child element holding text (none for an empty text).
     XmlElement AddElement(std::string_view name, std::string_view text = {});
+    /// Inserts a child element holding text right after previous, or first when previous is empty.
+    XmlElement InsertElementAfter(const XmlElement& previous, std::string_view name,
+                                  std::string_view text = {});
     XmlElement Parent() const;
     /// Takes the element out of its document.
     void Remove();

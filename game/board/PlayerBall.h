@@ -10,6 +10,10 @@ class PlayerBall : public Engine::Behaviour
 public:
     static void Describe(Engine::TypeBuilder<PlayerBall>& type);
 
+protected:
+    /// Takes the ball colour equipped, or previewed in the shop, at this moment.
+    void Awake() override;
+
 private:
     bool m_randomizeColor = false;
     Engine::Ref<Engine::SpriteRenderer> m_spriteRenderer;

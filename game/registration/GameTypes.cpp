@@ -13,6 +13,10 @@
 #include "game/board/Teleporter.h"
 #include "game/board/TileReplacementCollidersManager.h"
 #include "game/board/Ventilator.h"
+#include "game/customization/CustomizationManager.h"
+#include "game/customization/SO_BallColor.h"
+#include "game/customization/SO_ColorScheme.h"
+#include "game/customization/SO_ShopCatalog.h"
 #include "game/effects/GradientHueShifter.h"
 #include "game/effects/RippleImageEffect.h"
 #include "game/flow/AdsManager.h"
@@ -47,4 +51,9 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<GameController>();
     Engine::TypeInfo::Of<AdsManager>();
     Engine::TypeInfo::Of<CanvasAspectMatcher>();
+    // Customization
+    Engine::TypeInfo::Of<SO_ColorScheme>();
+    Engine::TypeInfo::Of<SO_BallColor>();
+    Engine::TypeInfo::Of<SO_ShopCatalog>();
+    Engine::TypeInfo::Of<CustomizationManager>();
 }

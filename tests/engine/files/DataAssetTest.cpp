@@ -158,6 +158,14 @@ TEST_F(DataAssetTest, DataAssetsReferToOtherDataAssetsAndKeepUniqueIds)
                 ElementsAre("DataAsset: 'Shop/Twin' has the unique id 'red' that 'Shop/Red' holds already."));
 }
 
+TEST_F(DataAssetTest, UnloadingReleasesWhatAReleasedAssetReferredTo)
+{
+    ASSERT_NE(Resources::Load<Catalog>("Shop/Catalog"), nullptr);
+    EXPECT_EQ(Resources::LoadedCount(), 4u);
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::LoadedCount(), 0u);
+}
+
 TEST_F(DataAssetTest, ACopyHoldsTheSameValuesAndLivesApart)
 {
     Item* red = Resources::Load<Item>("Shop/Red");

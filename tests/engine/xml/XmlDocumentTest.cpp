@@ -40,6 +40,22 @@ TEST(XmlDocument, ValuesAndRemovalEditTheTree)
     EXPECT_EQ(copy.Root().Element("Sound").Value(), "0");
 }
 
+TEST(XmlDocument, ElementsWriteTheirOwnMarkupAndInsertInPlace)
+{
+    XmlDocument document;
+    XmlElement root = document.SetRoot("Root");
+    XmlElement last = root.AddElement("Last");
+    root.InsertElementAfter({}, "First");
+    root.InsertElementAfter(root.Element("First"), "Middle", "text").SetAttribute("kind", "gem");
+    EXPECT_EQ(document.ToString(),
+              "<Root>\n  <First />\n  <Middle kind=\"gem\">text</Middle>\n  <Last />\n</Root>");
+    EXPECT_EQ(root.Element("First").ToString(), "<First />");
+    EXPECT_EQ(root.Element("Middle").ToString(), "<Middle kind=\"gem\">text</Middle>");
+    last.InsertElementAfter({}, "Inner");
+    EXPECT_EQ(last.ToString(), "<Last>\n  <Inner />\n</Last>");
+    EXPECT_EQ(XmlElement().ToString(), "");
+}
+
 struct BadText
 {
     const char* text;
