@@ -1,21 +1,34 @@
 #include "game/flow/GameController.h"
 
+#include "engine/core/Instantiation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/Preferences.h"
+#include "engine/files/Resources.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/routines/Wait.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/text/Format.h"
+#include "framework/core/extensions/BehaviourExtensions.h"
 #include "framework/core/extensions/InvariantText.h"
+#include "game/board/EndTile.h"
 #include "game/board/GridTile.h"
 #include "game/board/LevelGrid.h"
+#include "game/board/PlayerBall.h"
+#include "game/board/TileReplacementCollidersManager.h"
+#include "game/extensions/Extensions.h"
 #include "game/flow/LevelInfoReader.h"
+#include "game/flow/MoveCounter.h"
 #include "game/persistence/CipherSettings.h"
 #include "game/persistence/PathManager.h"
 #include "game/sound/SoundHolder.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <limits>
 
 using Zemu::Extensions::InvariantText;
 
@@ -48,17 +61,53 @@ void GameController::Describe(Engine::TypeBuilder<GameController>& type)
     type.Base<Zemu::XSingletonBehaviour<GameController>>()
         .Order(-100)
         .DisallowMultiple()
+        .Field("_levelTestingMode", &GameController::m_levelTestingMode)
+        .Field("_ballTemplate", &GameController::m_ballTemplate)
+        .Field("_replacementCollidersManager", &GameController::m_replacementCollidersManager)
+        .Field("_tutorial", &GameController::m_tutorial)
         .Field("TileRotationSound", &GameController::TileRotationSound, {}, Engine::FieldAccess::Public)
-        .Field("_maxLives", &GameController::m_maxLives);
+        .Field("_partString", &GameController::m_partString)
+        .Field("_levelString", &GameController::m_levelString)
+        .Field("_lockAnimator", &GameController::m_lockAnimator)
+        .Field("_unlockedPartText", &GameController::m_unlockedPartText)
+        .Field("_currentChapterText", &GameController::m_currentChapterText)
+        .Field("_globalRotCounter", &GameController::m_globalRotCounter)
+        .Field("_menuSelectSound", &GameController::m_menuSelectSound)
+        .Field("_maxLives", &GameController::m_maxLives)
+        .Method("WipeSaveData", &GameController::WipeSaveData);
 }
 
 void GameController::Start()
 {
+    if (m_levelTestingMode)
+    {
+        StartLevelTesting();
+        return;
+    }
     if (auto* placed = Engine::SceneManager::FindObjectOfType<LevelGrid>())
         Engine::Object::Destroy(placed->GetSceneObject());
     ReadLevelInfo();
     ReadSaveFile();
     CountTrophiesFromProgress();
+}
+
+void GameController::StartLevelTesting()
+{
+    auto* placed = Engine::SceneManager::FindObjectOfType<LevelGrid>();
+    if (!placed)
+    {
+        Engine::Log::Error("Level-testing mode needs a level placed in the scene; there is none.");
+        return;
+    }
+    Engine::Json copy = Engine::SceneFile::Write({placed->GetSceneObject()});
+    if (auto root = Engine::SceneFile::BuildDetached(copy))
+    {
+        m_testLevelCopy =
+            std::make_unique<Engine::Template>(placed->GetSceneObject()->Name(), std::move(root).Value());
+        m_currentLevelResource = m_testLevelCopy.get();
+    }
+    CurrentLevel = placed;
+    SetupLevel();
 }
 
 // Levels
@@ -73,6 +122,162 @@ int GameController::GetLevelAmount(int partIndex) const
     if (partIndex < 0 || partIndex >= PartAmount())
         return 0;
     return static_cast<int>(m_levelInfo[static_cast<std::size_t>(partIndex)].size());
+}
+
+void GameController::SetCurrentLevel(int partIndex, int levelIndex)
+{
+    m_currentPartIndex = partIndex;
+    m_currentLevelIndex = levelIndex;
+}
+
+std::string GameController::GetPartDisplayText(int index)
+{
+    return m_partString.ToString() + " " + Extensions::ToRomanNumeral(std::max(index + 1, 0));
+}
+
+std::string GameController::GetLevelDisplayText(int index)
+{
+    return Engine::Format("{0} {1}", m_levelString.ToString(), index + 1);
+}
+
+std::optional<std::pair<int, int>> GameController::NextLevel() const
+{
+    if (m_currentLevelIndex + 1 < GetLevelAmount(m_currentPartIndex))
+        return std::pair(m_currentPartIndex, m_currentLevelIndex + 1);
+    if (GetLevelAmount(m_currentPartIndex + 1) > 0)
+        return std::pair(m_currentPartIndex + 1, 0);
+    return std::nullopt;
+}
+
+int GameController::CurrentMoveLimit() const
+{
+    if (m_levelTestingMode)
+    {
+        LevelGrid* level = CurrentLevel.Get();
+        return level && level->RequiredMoves() > 0 ? level->RequiredMoves() : std::numeric_limits<int>::max();
+    }
+    if (m_currentLevelIndex < 0 || m_currentLevelIndex >= GetLevelAmount(m_currentPartIndex))
+        return 0;
+    return m_levelInfo[static_cast<std::size_t>(m_currentPartIndex)]
+                      [static_cast<std::size_t>(m_currentLevelIndex)];
+}
+
+// Playing a level
+
+void GameController::LoadLevel(bool loadResource)
+{
+    if (Engine::RichTextLabel* chapter = m_currentChapterText.Get(); chapter && !m_levelTestingMode)
+        chapter->SetText(GetPartDisplayText(m_currentPartIndex) + "\n" +
+                         GetLevelDisplayText(m_currentLevelIndex));
+    if (loadResource || !m_currentLevelResource)
+    {
+        Engine::Resources::UnloadUnusedAssets();
+        m_currentLevelResource = Engine::Resources::Load<Engine::Template>(
+            PathManager::GetResourceLevelPath(m_currentPartIndex + 1, m_currentLevelIndex + 1));
+        m_nextLevelLoadRequest = {};
+    }
+    if (!m_levelTestingMode && !m_nextLevelLoadRequest)
+        if (std::optional<std::pair<int, int>> next = NextLevel())
+            m_nextLevelLoadRequest = Engine::ResourceRequest::Start<Engine::Template>(
+                PathManager::GetResourceLevelPath(next->first + 1, next->second + 1));
+    Zemu::Extensions::BehaviourExtensions::DoAfter(this, Engine::Wait::NextFrame(),
+                                                   [this] { InstantiateLevel(); });
+}
+
+void GameController::InstantiateLevel()
+{
+    Engine::Template* levelTemplate = m_currentLevelResource.Get();
+    if (!levelTemplate || !levelTemplate->Root())
+    {
+        Engine::Log::Error(Engine::Format("Part {0}, level {1} has no level template; it can't be played.",
+                                          m_currentPartIndex + 1, m_currentLevelIndex + 1));
+        return;
+    }
+    Engine::SceneObject* placed = Engine::Instantiate(*levelTemplate->Root());
+    CurrentLevel = placed->GetComponent<LevelGrid>();
+    if (!CurrentLevel)
+    {
+        Engine::Log::Error("The level template '" + levelTemplate->Name() +
+                           "' holds no LevelGrid at its root.");
+        Engine::Object::Destroy(placed);
+        return;
+    }
+    SetupLevel();
+}
+
+void GameController::SetupLevel()
+{
+    LevelGrid* level = CurrentLevel.Get();
+    if (!level)
+        return;
+    m_gameOver = false;
+    if (MoveCounter* counter = m_globalRotCounter.Get())
+        counter->SetMaxAllowedMovesForCurrentLevel(CurrentMoveLimit());
+    MoveableObjects.clear();
+    CreateBalls(*level);
+    level->onRotationStart.Add(this, &GameController::OnLevelRotation);
+    if (TileReplacementCollidersManager* pool = m_replacementCollidersManager.Get())
+        pool->Register(*level);
+    if (TutorialManager* tutorial = TutorialManager::Instance.Get())
+        tutorial->StopTutorial();
+    if (m_currentPartIndex == 0 && m_currentLevelIndex == 0 && !HasLevelTrophy(0, 0))
+        if (TutorialManager* tutorial = m_tutorial.Get())
+            tutorial->ShowTutorial();
+}
+
+void GameController::CreateBalls(LevelGrid& level)
+{
+    m_balls.clear();
+    for (GridTile* tile : level.GetSceneObject()->GetComponentsInChildren<GridTile>())
+    {
+        if (tile->Type() == TileTypes::End)
+        {
+            if (auto* goal = tile->GetSceneObject()->GetComponentInChildren<EndTile>())
+                goal->onBallEnter.Add(this, &GameController::OnBallEnter);
+            continue;
+        }
+        if (tile->Type() != TileTypes::Start)
+            continue;
+        PlayerBall* original = m_ballTemplate.Get();
+        if (!original)
+        {
+            Engine::Log::Error("The game controller has no ball template; the level starts without balls.");
+            return;
+        }
+        PlayerBall* ball = Engine::Instantiate(*original, level.GetSceneObject());
+        Engine::Transform* transform = ball->GetTransform();
+        transform->SetLocalPosition(tile->GetTransform()->LocalPosition());
+        transform->SetLocalScale(Engine::Vector3::One());
+        ball->GetSceneObject()->SetActive(true);
+        m_balls.emplace_back(ball);
+        MoveableObjects.emplace_back(ball->GetComponent<Engine::Rigidbody2D>());
+    }
+}
+
+void GameController::OnLevelRotation(int direction)
+{
+    (void)direction;
+    if (MoveCounter* counter = m_globalRotCounter.Get())
+        counter->Increment();
+}
+
+void GameController::CleanUpLevel()
+{
+    if (MoveCounter* counter = m_globalRotCounter.Get())
+        counter->ResetCounter();
+    LevelGrid* level = CurrentLevel.Get();
+    if (!level)
+        return;
+    if (TutorialManager* tutorial = TutorialManager::Instance.Get())
+        tutorial->StopTutorial();
+    Engine::Object::Destroy(level->GetSceneObject());
+    Engine::Resources::UnloadUnusedAssets();
+}
+
+void GameController::PlayMenuSelectSound()
+{
+    if (SoundHolder* sound = m_menuSelectSound.Get())
+        sound->Play(0.0f);
 }
 
 // Move rules
@@ -99,7 +304,8 @@ bool GameController::RotatingTileAllowed()
 
 bool GameController::RotatingGridAllowed()
 {
-    return RotatingTileAllowed() && NoMovementOnTheGrid();
+    MoveCounter* counter = m_globalRotCounter.Get();
+    return RotatingTileAllowed() && (!counter || counter->RemainingMoves() > 0) && NoMovementOnTheGrid();
 }
 
 // The save file
@@ -362,4 +568,45 @@ bool GameController::TrySpendJewels(int amount)
         return false;
     ChangeJewelAmount(-amount);
     return true;
+}
+
+// The win
+
+void GameController::OnBallEnter()
+{
+    if (!m_gameOver)
+        StartRoutine(ShowEndScreenRoutine(true));
+}
+
+Engine::Routine GameController::ShowEndScreenRoutine(bool gameWon)
+{
+    m_gameOver = true;
+    co_await Engine::Wait::Seconds(0.5f);
+    if (m_levelTestingMode)
+    {
+        m_gameOver = false;
+        co_return;
+    }
+    bool firstTime = StoredValue(m_currentPartIndex, m_currentLevelIndex) == NOT_INIT;
+    if (gameWon && firstTime)
+    {
+        UpdateLevelScore(LEVEL_COMPLETED, m_currentPartIndex, m_currentLevelIndex, true);
+        ChangeJewelAmount(JEWELS_PER_LEVEL_GAIN);
+        StartRoutine(AddTrophyRoutine());
+    }
+}
+
+Engine::Routine GameController::AddTrophyRoutine()
+{
+    ++m_trophyAmount;
+    co_await Engine::Wait::Seconds(2.0f);
+    SetTrophies(m_trophyAmount);
+    auto opened = std::ranges::find(TROPHY_REQUIREMENTS, m_trophyAmount);
+    auto part = static_cast<int>(opened - TROPHY_REQUIREMENTS.begin());
+    if (opened == TROPHY_REQUIREMENTS.end() || part >= PartAmount())
+        co_return;
+    if (Engine::RichTextLabel* label = m_unlockedPartText.Get())
+        label->SetText(GetPartDisplayText(part));
+    if (Engine::Animator* lockAnimator = m_lockAnimator.Get())
+        lockAnimator->SetTrigger("Unlock");
 }

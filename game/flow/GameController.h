@@ -1,19 +1,32 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Ref.h"
+#include "engine/events/ListenerId.h"
+#include "engine/files/ResourceRequest.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/xml/XmlDocument.h"
 #include "framework/core/extensions/DateTime.h"
+#include "framework/core/localization/LocalizedString.h"
 #include "framework/core/singletons/XSingletonBehaviour.h"
 #include "game/persistence/XmlEncryptor.h"
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class LevelGrid;
+class MoveCounter;
+class PlayerBall;
 class SoundHolder;
+class TileReplacementCollidersManager;
+class TutorialManager;
 
 /// The game's central singleton: the level being played and the rules that allow a tile turn or a board
 /// turn, and the player's progress: per-level results, trophies, jewels and the save file "savegame.dat".
@@ -43,6 +56,28 @@ public:
     /// The number of levels of part partIndex (0 for a part that does not exist).
     int GetLevelAmount(int partIndex) const;
     int CurrentPartIndex() const { return m_currentPartIndex; }
+    int CurrentLevelIndex() const { return m_currentLevelIndex; }
+    /// Chooses the level that LoadLevel loads (both counted from 0), as the level list does.
+    void SetCurrentLevel(int partIndex, int levelIndex);
+    /// The word for a part and the Roman numeral of part index + 1 ("Part II" for 1).
+    std::string GetPartDisplayText(int index);
+    /// The word for a level and level index + 1 ("Level 5" for 4).
+    std::string GetLevelDisplayText(int index);
+
+    // Playing a level
+    /// Labels the game screen, takes the current level's template (loaded now when loadResource or none
+    /// is held), starts loading the next level's in the background, and once the menus have faded out
+    /// places the level and sets it up.
+    void LoadLevel(bool loadResource);
+    /// Readies the placed level: move limit, balls and goals, board turns counted, tutorial.
+    void SetupLevel();
+    /// Creates a ball on every start tile of level and listens to its goals.
+    void CreateBalls(LevelGrid& level);
+    /// Counts a board turn that has begun (direction +1 left, -1 right).
+    void OnLevelRotation(int direction);
+    /// Moves = 0 and, when a level is placed, removes it and releases what nothing uses any more.
+    void CleanUpLevel();
+    void PlayMenuSelectSound();
 
     // Move rules
     /// True without a current level or once the level is over; else true only while the board and every
@@ -91,6 +126,14 @@ public:
     /// Spends amount jewels when there are that many; false (nothing changed) when not.
     bool TrySpendJewels(int amount);
 
+    // The win
+    /// A ball reached a goal: unless the level is already over, the end sequence runs.
+    void OnBallEnter();
+    /// Ends the level: 0.5 s later a first win stores the result, adds the jewels and the trophy.
+    Engine::Routine ShowEndScreenRoutine(bool gameWon);
+    /// One trophy more now; 2 s later its label shows it, and a part it opens is announced.
+    Engine::Routine AddTrophyRoutine();
+
     /// Played by every tile turn.
     Engine::Ref<SoundHolder> TileRotationSound;
     /// The bodies of the current level whose motion holds back turns: its balls and loose objects.
@@ -99,10 +142,20 @@ public:
     Engine::Ref<LevelGrid> CurrentLevel;
 
 protected:
-    /// Removes a board left in the scene, reads "LevelInfo" and the save file and counts the trophies.
+    /// Removes a board left in the scene, reads "LevelInfo" and the save file and counts the trophies;
+    /// in level-testing mode sets up the level placed in the scene instead.
     void Start() override;
 
 private:
+    /// Sets up the level placed in the scene, keeping a copy of it for restarts.
+    void StartLevelTesting();
+    /// The level after the current one: the next of its part, else the first of the next part.
+    std::optional<std::pair<int, int>> NextLevel() const;
+    /// The move limit of the current level ("LevelInfo", or in level-testing mode the board's own).
+    int CurrentMoveLimit() const;
+    /// Places the held template as the current level and sets it up.
+    void InstantiateLevel();
+
     /// The stored value of a level, or none for a level "LevelInfo" does not list.
     std::optional<int> StoredValue(int partIndex, int levelIndex) const;
     /// The part's element in the document, with the parts before it, made when missing.
@@ -116,6 +169,23 @@ private:
     /// Takes the progress, lives, jewels and last life gain from the document.
     void ReadProgressFromDocument();
 
+    bool m_levelTestingMode = false;
+    Engine::Ref<PlayerBall> m_ballTemplate;
+    Engine::Ref<TileReplacementCollidersManager> m_replacementCollidersManager;
+    Engine::Ref<TutorialManager> m_tutorial;
+    Zemu::Localization::LocalizedString m_partString;
+    Zemu::Localization::LocalizedString m_levelString;
+    Engine::Ref<Engine::Animator> m_lockAnimator;
+    Engine::Ref<Engine::RichTextLabel> m_unlockedPartText;
+    Engine::Ref<Engine::RichTextLabel> m_currentChapterText;
+    Engine::Ref<MoveCounter> m_globalRotCounter;
+    Engine::Ref<SoundHolder> m_menuSelectSound;
+
+    Engine::Ref<Engine::Template> m_currentLevelResource;
+    /// The copy of the placed level that restarts use in level-testing mode.
+    std::unique_ptr<Engine::Template> m_testLevelCopy;
+    Engine::ResourceRequest m_nextLevelLoadRequest;
+    std::vector<Engine::Ref<PlayerBall>> m_balls;
     bool m_gameOver = false;
     int m_currentPartIndex = -1;
     int m_currentLevelIndex = -1;

@@ -21,10 +21,12 @@
 #include "game/effects/RippleImageEffect.h"
 #include "game/flow/AdsManager.h"
 #include "game/flow/GameController.h"
+#include "game/flow/MoveCounter.h"
 #include "game/menus/CanvasAspectMatcher.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/sound/SoundHolder.h"
 #include "game/sound/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 void RegisterGameTypes()
 {
@@ -49,6 +51,8 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<RippleImageEffect>();
     Engine::TypeInfo::Of<GradientHueShifter>();
     Engine::TypeInfo::Of<GameController>();
+    Engine::TypeInfo::Of<MoveCounter>();
+    Engine::TypeInfo::Of<TutorialManager>();
     Engine::TypeInfo::Of<AdsManager>();
     Engine::TypeInfo::Of<CanvasAspectMatcher>();
     // Customization

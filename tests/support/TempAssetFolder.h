@@ -40,7 +40,18 @@ public:
     /// Writes a resource file at path inside the resources folder ("LevelInfo.xml").
     void AddResource(const std::string& path, const std::string& text) const
     {
-        std::filesystem::path file = Path() / "Resources" / path;
+        Add("Resources/" + path, text);
+    }
+    /// Writes a file at path inside the read-only asset folder ("ZemuLoca/ger.json").
+    void AddStreamingAsset(const std::string& path, const std::string& text) const
+    {
+        Add("StreamingAssets/" + path, text);
+    }
+
+private:
+    void Add(const std::string& path, const std::string& text) const
+    {
+        std::filesystem::path file = Path() / path;
         std::filesystem::create_directories(file.parent_path());
         ASSERT_TRUE(Engine::FileSystem::WriteAllText(file.string(), text));
     }
