@@ -62,19 +62,33 @@ void BuildScene()
     }
 }
 
-/// One frame of the scene per iteration, drawn through the software renderer.
-void BM_RenderSmokeSceneFrame(benchmark::State& state)
+/// One frame of the scene per iteration, drawn through the software renderer; with blitting, pictures that
+/// are not turned or turned by quarter turns are copied, else every sprite is drawn as triangles (the
+/// reference).
+void RenderSmokeSceneFrame(benchmark::State& state, bool blitting)
 {
     Runtime runtime;
     Headless target(1280, 720);
     RenderSystem& system = runtime.System<RenderSystem>();
     system.SetTarget(&target);
+    system.SetBlitting(blitting);
     BuildScene();
     runtime.Advance(1.0 / 60);
     for (auto _ : state)
         runtime.Advance(1.0 / 60);
     state.counters["renderers"] = system.RenderersDrawn();
 }
-BENCHMARK(BM_RenderSmokeSceneFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderSmokeSceneFrameAsTriangles(benchmark::State& state)
+{
+    RenderSmokeSceneFrame(state, false);
+}
+BENCHMARK(BM_RenderSmokeSceneFrameAsTriangles)->Unit(benchmark::kMillisecond);
+
+void BM_RenderSmokeSceneFrameByBlits(benchmark::State& state)
+{
+    RenderSmokeSceneFrame(state, true);
+}
+BENCHMARK(BM_RenderSmokeSceneFrameByBlits)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/rendering/RenderDevice.h"
 
 #include "engine/rendering/Texture.h"
+#include "engine/rendering/TextureVariants.h"
 
 #include "engine/diagnostics/Log.h"
 
@@ -20,9 +21,22 @@ Uint8 Channel(float value)
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+SDL_Rect ToSdl(const Rect& rect)
+{
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+            static_cast<int>(rect.height)};
+}
+
+/// Whole when within a thousandth of a pixel.
+bool IsWhole(float value)
+{
+    return std::fabs(value - std::round(value)) < 1e-3f;
+}
+
 } // namespace
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer) : m_renderer(renderer)
+RenderDevice::RenderDevice(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_variants(std::make_unique<TextureVariants>(renderer))
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -33,6 +47,7 @@ RenderDevice::~RenderDevice()
         SDL_DestroyTexture(upload.texture);
     for (auto& [handle, target] : m_targets)
         SDL_DestroyTexture(target);
+    m_variants.reset();
     SDL_DestroyRenderer(m_renderer);
 }
 
@@ -54,7 +69,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture)
     {
         SDL_DestroyTexture(upload.texture);
         upload = {texture.Life(),
-                  SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                  SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                     texture.Width(), texture.Height()),
                   0, texture.Width(), texture.Height()};
         if (!upload.texture)
@@ -65,11 +80,16 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture)
         }
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
     }
-    std::vector<Color32> rows(texture.Pixels().size());
+    // Words in the frame's own layout, so that copies blend without converting pixels.
+    std::vector<std::uint32_t> rows(texture.Pixels().size());
     for (int row = 0; row < texture.Height(); ++row)
-        std::memcpy(&rows[static_cast<std::size_t>(row) * texture.Width()],
-                    &texture.Pixels()[static_cast<std::size_t>(texture.Height() - 1 - row) * texture.Width()],
-                    static_cast<std::size_t>(texture.Width()) * 4);
+    {
+        const Color32* from =
+            &texture.Pixels()[static_cast<std::size_t>(texture.Height() - 1 - row) * texture.Width()];
+        std::uint32_t* to = &rows[static_cast<std::size_t>(row) * texture.Width()];
+        for (int column = 0; column < texture.Width(); ++column)
+            to[column] = TextureVariants::ToArgb(from[column]);
+    }
     SDL_UpdateTexture(upload.texture, nullptr, rows.data(), texture.Width() * 4);
     SDL_SetTextureScaleMode(upload.texture, texture.Filter() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                   : SDL_ScaleModeLinear);
@@ -77,8 +97,9 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture)
     return upload.texture;
 }
 
-void RenderDevice::ForgetDeadTextures()
+void RenderDevice::BeginFrame()
 {
+    m_variants->BeginFrame();
     std::erase_if(m_uploads,
                   [](auto& entry)
                   {
@@ -145,6 +166,61 @@ void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<DrawVer
     }
     SDL_RenderGeometry(m_renderer, texture, converted.data(), static_cast<int>(converted.size()),
                        indices.data(), static_cast<int>(indices.size()));
+}
+
+void RenderDevice::Blit(const Texture& texture, const Rect& source, TextureOrientation orientation,
+                        const Rect& destination, const Color& color)
+{
+    if (destination.width <= 0 || destination.height <= 0)
+        return;
+    auto width = static_cast<float>(texture.Width()), height = static_cast<float>(texture.Height());
+    Rect pixels(source.x * width, source.y * height, source.width * width, source.height * height);
+    SDL_Rect target = ToSdl(destination);
+    bool straight = orientation.IsIdentity() && Color32(color) == Color32(255, 255, 255, 255) &&
+                    IsWhole(pixels.x) && IsWhole(pixels.y) && IsWhole(pixels.width) &&
+                    IsWhole(pixels.height) && std::lround(pixels.width) == target.w &&
+                    std::lround(pixels.height) == target.h;
+    if (straight)
+    {
+        SDL_Texture* uploaded = Upload(texture);
+        SDL_Rect part{static_cast<int>(std::lround(pixels.x)),
+                      static_cast<int>(std::lround(height - pixels.YMax())), target.w, target.h};
+        if (uploaded)
+            SDL_RenderCopy(m_renderer, uploaded, &part, &target);
+        return;
+    }
+    Color modulation = Color::White();
+    SDL_Texture* variant =
+        m_variants->Get(texture, pixels, orientation, target.w, target.h, color, modulation);
+    if (!variant)
+        return;
+    SDL_SetTextureColorMod(variant, Channel(modulation.r), Channel(modulation.g), Channel(modulation.b));
+    SDL_SetTextureAlphaMod(variant, Channel(modulation.a));
+    SDL_RenderCopy(m_renderer, variant, nullptr, &target);
+}
+
+void RenderDevice::FillRect(const Rect& destination, const Color& color)
+{
+    SDL_SetRenderDrawColor(m_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
+    SDL_Rect target = ToSdl(destination);
+    SDL_RenderFillRect(m_renderer, &target);
+}
+
+void RenderDevice::SetClipRect(const std::optional<Rect>& clip)
+{
+    if (!clip)
+    {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    SDL_Rect target = ToSdl(*clip);
+    SDL_RenderSetClipRect(m_renderer, &target);
+}
+
+std::size_t RenderDevice::VariantCount() const
+{
+    return m_variants->Count();
 }
 
 void RenderDevice::Copy(int handle)

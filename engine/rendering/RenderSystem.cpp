@@ -117,7 +117,7 @@ void RenderSystem::Render()
     if (width <= 0 || height <= 0)
         return;
     Screen::SetSize(width, height);
-    device->ForgetDeadTextures();
+    device->BeginFrame();
     m_drawn = false;
     if (!PrepareFrames(device, width, height))
         return;
@@ -131,8 +131,11 @@ void RenderSystem::Render()
         RunImageEffects(*camera);
     }
     m_frames[m_current]->Bind();
-    DrawContext ui(*device, width, height);
-    DrawUi(ui);
+    {
+        DrawContext ui(*device, width, height);
+        ui.SetBlitting(m_blitting);
+        DrawUi(ui);
+    }
     device->SetTarget(0);
     device->Copy(m_frames[m_current]->Handle());
     m_target->Present();
@@ -152,6 +155,7 @@ void RenderSystem::DrawScene(RenderDevice& device, int width, int height, Camera
                      { return a->SortingOrder() < b->SortingOrder(); });
     DrawContext context(device, width, height, *toPixels, pixelsPerUnit);
     context.SetReplacement(camera.ReplacementShader(), camera.ReplacementTag());
+    context.SetBlitting(m_blitting);
     for (Renderer* renderer : renderers)
         renderer->Draw(context);
     m_renderersDrawn = static_cast<int>(renderers.size());

@@ -40,6 +40,10 @@ public:
     /// The colour every frame starts from; a dark blue-grey by default.
     const Color& ClearColor() const { return m_clearColor; }
     void SetClearColor(const Color& color) { m_clearColor = color; }
+    /// True (the default): pictures that are not turned, or turned by quarter turns, are drawn by copying
+    /// pixels (see DrawContext); false draws everything as triangles, the way drawing is measured against.
+    bool Blitting() const { return m_blitting; }
+    void SetBlitting(bool blitting) { m_blitting = blitting; }
     /// Replaces the default UI pass; an empty function restores it.
     void SetUiPass(std::function<void(DrawContext&)> pass) { m_uiPass = std::move(pass); }
 
@@ -74,6 +78,7 @@ private:
     int m_current = 0;
     bool m_drawn = false;
     int m_renderersDrawn = 0;
+    bool m_blitting = true;
 };
 
 } // namespace Engine

@@ -5,7 +5,9 @@
 #include "engine/rendering/ImageEffect.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/RenderDevice.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/TextureVariants.h"
 
 #include "engine/rendering/DebugLines.h"
 #include "engine/ui/RichTextLabel.h"
@@ -110,6 +112,66 @@ TEST_F(RenderSystemTest, FlipsMirrorThePictureAcrossItsPivot)
         EXPECT_EQ(Pixel(75, 45), c.bottomLeft) << c.flipX << c.flipY;
         EXPECT_EQ(Pixel(85, 55), c.topRight) << c.flipX << c.flipY;
     }
+}
+
+TEST_F(RenderSystemTest, CopiesShowQuarterTurnedAndMirroredSpritesAsTrianglesDo)
+{
+    // Quadrants: bottom-left red, bottom-right green, top-left blue, top-right white.
+    SpriteRenderer* renderer = AddSprite("quadrants", MakeSprite(2, 2, {RED, GREEN, BLUE, WHITE}));
+    struct Case
+    {
+        float degrees;
+        bool flipX;
+        Color32 bottomLeft;
+    };
+    const int probes[4][2] = {{75, 45}, {85, 45}, {75, 55}, {85, 55}};
+    for (const Case& c : {Case{0, false, RED}, Case{90, false, BLUE}, Case{180, false, WHITE},
+                          Case{270, false, GREEN}, Case{90, true, WHITE}, Case{270, true, RED}})
+    {
+        renderer->GetTransform()->SetLocalEulerAngles({0, 0, c.degrees});
+        renderer->SetFlipX(c.flipX);
+        Color32 copied[4], filled[4];
+        for (bool blitting : {true, false})
+        {
+            system().SetBlitting(blitting);
+            DrawFrame();
+            for (int i = 0; i < 4; ++i)
+                (blitting ? copied : filled)[i] = Pixel(probes[i][0], probes[i][1]);
+        }
+        EXPECT_EQ(copied[0], c.bottomLeft) << c.degrees << (c.flipX ? " mirrored" : "");
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(copied[i], filled[i]) << c.degrees << (c.flipX ? " mirrored" : "") << " probe " << i;
+    }
+}
+
+TEST_F(RenderSystemTest, ASettledSceneDrawsFromTheCopiesItMadeAndTintsThem)
+{
+    SpriteRenderer* tinted = AddSprite("tinted", Square(WHITE));
+    tinted->GetTransform()->SetLocalScale({1.5f, 1.5f, 1});
+    tinted->SetColor(Color(1, 0.5f, 0, 1));
+    DrawFrame();
+    std::size_t copies = target.Device()->VariantCount();
+    EXPECT_EQ(copies, 1u);
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(target.Device()->VariantCount(), copies);
+    EXPECT_TRUE(Near(Pixel(80, 50), Color32(255, 128, 0, 255)));
+    EXPECT_TRUE(Near(Pixel(66, 36), Color32(255, 128, 0, 255)));
+    EXPECT_EQ(Pixel(64, 50), BACKGROUND);
+
+    // A tint that changes every frame (a fade) keeps drawing right.
+    for (float green : {0.1f, 0.2f, 0.3f, 0.4f})
+    {
+        tinted->SetColor(Color(1, green, 0, 1));
+        DrawFrame();
+        EXPECT_TRUE(Near(Pixel(80, 50), Color32(255, static_cast<std::uint8_t>(green * 255 + 0.5f), 0, 255)))
+            << green;
+    }
+    // Copies not drawn for a while go.
+    tinted->SetEnabled(false);
+    for (int i = 0; i <= TextureVariants::IDLE_FRAMES; ++i)
+        runtime.Advance(1.0 / 60);
+    EXPECT_EQ(target.Device()->VariantCount(), 0u);
 }
 
 TEST_F(RenderSystemTest, SkipsDisabledRenderersInactiveObjectsAndFramesWithoutMainCamera)
