@@ -102,6 +102,33 @@ int Font::Ascent(int size) const
     return face ? TTF_FontAscent(face) : 0;
 }
 
+int Font::Descent(int size) const
+{
+    TTF_Font* face = m_faces->At(size);
+    return face ? -TTF_FontDescent(face) : 0;
+}
+
+bool Font::HasGlyph(char32_t codepoint) const
+{
+    TTF_Font* face = m_faces->At(16);
+    return face && TTF_GlyphIsProvided32(face, codepoint) != 0;
+}
+
+const Font& Font::Styled(FontStyle style) const
+{
+    if (style == FontStyle::Regular)
+        return *this;
+    Defaults& defaults = Defaults::Get();
+    for (const std::unique_ptr<Font>& face : defaults.fonts)
+        if (face.get() == this)
+            return *Default(style);
+    std::unique_ptr<Font>& styled = m_styled[static_cast<std::size_t>(style)];
+    if (!styled)
+        styled = std::make_unique<Font>(Name() + " " + std::to_string(static_cast<int>(style)),
+                                        m_faces->Data(), style);
+    return *styled;
+}
+
 int Font::Advance(int size, char32_t codepoint) const
 {
     TTF_Font* face = m_faces->At(size);

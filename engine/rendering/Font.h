@@ -4,6 +4,7 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/rendering/FontStyle.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -33,16 +34,26 @@ public:
     int LineSkip(int size) const;
     /// From the top of the line to the baseline.
     int Ascent(int size) const;
+    /// From the baseline down to the bottom of the line (a positive number).
+    int Descent(int size) const;
     /// How far pen moves after codepoint; 0 for a codepoint the face lacks.
     int Advance(int size, char32_t codepoint) const;
     /// The adjustment between two neighbouring codepoints.
     int Kerning(int size, char32_t previous, char32_t next) const;
+    /// True when the face has a glyph of its own for codepoint.
+    bool HasGlyph(char32_t codepoint) const;
+
+    // Styles
+    /// This face drawn in style: a default face gives the default face of that style, another face a copy of
+    /// itself drawn in that style, made on first use. Regular gives this face.
+    const Font& Styled(FontStyle style) const;
 
     /// Engine: the opened faces.
     FontFaces& Faces() const { return *m_faces; }
 
 private:
     std::unique_ptr<FontFaces> m_faces;
+    mutable std::array<std::unique_ptr<Font>, 4> m_styled;
 };
 
 } // namespace Engine

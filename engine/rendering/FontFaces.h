@@ -23,6 +23,8 @@ public:
 
     /// The face at size pixels (at least 1), or null when the bytes are no face.
     _TTF_Font* At(int size);
+    /// The font file's bytes.
+    const Bytes& Data() const { return m_bytes; }
 
 private:
     Bytes m_bytes;

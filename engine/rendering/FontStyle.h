@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/reflection/EnumInfo.h"
+
+#include <cstdint>
+
 namespace Engine
 {
 
 /// The weight and slant of a face.
-enum class FontStyle
+enum class FontStyle : std::int32_t
 {
     Regular = 0,
     Bold = 1,
@@ -13,3 +17,5 @@ enum class FontStyle
 };
 
 } // namespace Engine
+
+ENGINE_ENUM(Engine::FontStyle, Regular, Bold, Italic, BoldItalic)

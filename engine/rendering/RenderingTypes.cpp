@@ -12,6 +12,7 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "engine/rendering/TextSpriteAsset.h"
 #include "engine/rendering/Texture.h"
 
 #include "engine/diagnostics/Log.h"
@@ -57,6 +58,17 @@ std::unique_ptr<Asset> LoadMaterial(const std::string& name, const Bytes& bytes)
     return std::move(material).Value();
 }
 
+std::unique_ptr<Asset> LoadSpriteSet(const std::string& name, const Bytes& bytes)
+{
+    Result<std::unique_ptr<TextSpriteAsset>> set = TextSpriteAsset::Parse(name, ToText(bytes));
+    if (!set)
+    {
+        Log::Error("The sprite set '" + name + "' can't be read: " + set.Error() + ".");
+        return nullptr;
+    }
+    return std::move(set).Value();
+}
+
 std::unique_ptr<Asset> LoadFont(const std::string& name, const Bytes& bytes)
 {
     auto font = std::make_unique<Font>(name, bytes);
@@ -81,10 +93,12 @@ void RegisterRenderingTypes()
     TypeInfo::Of<Sprite>();
     TypeInfo::Of<Material>();
     TypeInfo::Of<Font>();
+    TypeInfo::Of<TextSpriteAsset>();
     Resources::RegisterLoader(typeid(Texture), {".png", ".jpg", ".jpeg"}, LoadTexture);
     Resources::RegisterLoader(typeid(Sprite), {".png"}, LoadSprite);
     Resources::RegisterLoader(typeid(Material), {".material"}, LoadMaterial);
     Resources::RegisterLoader(typeid(Font), {".ttf"}, LoadFont);
+    Resources::RegisterLoader(typeid(TextSpriteAsset), {".spriteset"}, LoadSpriteSet);
     Resources::RegisterFallback(typeid(Sprite),
                                 [](const std::string& path) -> Asset* { return VectorSprites::Find(path); });
 }

@@ -13,7 +13,13 @@ void PrintTo(const TextRun& run, std::ostream* os)
 {
     *os << "TextRun(\"" << run.text << "\", ";
     PrintTo(run.color, os);
-    *os << ", size " << run.size << (run.bold ? ", bold" : "") << (run.italic ? ", italic" : "") << ')';
+    *os << ", size " << run.size << (run.bold ? ", bold" : "") << (run.italic ? ", italic" : "");
+    if (run.monospace > 0)
+        *os << ", monospace " << run.monospace;
+    if (run.sprite)
+        *os << ", sprite \"" << run.sprite->set << "\" " << run.sprite->index << " \"" << run.sprite->name
+            << '"' << (run.sprite->tint ? " tinted" : "");
+    *os << ')';
 }
 } // namespace Engine
 
@@ -27,7 +33,27 @@ const Color GREEN_HALF(0, 1, 0, 128 / 255.0f);
 
 TextRun Piece(std::string text, Color color = BASE, float size = 20, bool bold = false, bool italic = false)
 {
-    return {std::move(text), color, size, bold, italic};
+    TextRun run;
+    run.text = std::move(text);
+    run.color = color;
+    run.size = size;
+    run.bold = bold;
+    run.italic = italic;
+    return run;
+}
+
+TextRun Monospaced(std::string text, float width)
+{
+    TextRun run = Piece(std::move(text));
+    run.monospace = width;
+    return run;
+}
+
+TextRun SpriteRun(std::string set, int index, std::string name = {}, bool tint = false)
+{
+    TextRun run = Piece("");
+    run.sprite = InlineSprite{std::move(set), index, std::move(name), tint};
+    return run;
 }
 
 TEST(RichText, ParsesTheTagsIntoRunsOfOneLook)
@@ -57,6 +83,14 @@ TEST(RichText, ParsesTheTagsIntoRunsOfOneLook)
         {"<size=-4>x<size=big>", {Piece("<size=-4>x<size=big>")}},
         {"open <b", {Piece("open <b")}},
         {"line\n<b>two</b>", {Piece("line\n"), Piece("two", BASE, 20, true)}},
+        {"<mspace=12>ab</mspace>c", {Monospaced("ab", 12), Piece("c")}},
+        {"x<sprite=\"jewels\" index=2 tint=1>y", {Piece("x"), SpriteRun("jewels", 2, {}, true), Piece("y")}},
+        {"<sprite=3><sprite=3>", {SpriteRun({}, 3), SpriteRun({}, 3)}},
+        {"<sprite name=\"gem\">", {SpriteRun({}, -1, "gem")}},
+        {"<sprite=\"jewels\">", {SpriteRun("jewels", 0)}},
+        {"<sprite index=x>", {Piece("<sprite index=x>")}},
+        {"<sprite=\"open>", {Piece("<sprite=\"open>")}},
+        {"<sprite=1 tint=2>", {Piece("<sprite=1 tint=2>")}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RichText::Parse(c.text, BASE, 20), c.runs) << c.text;

@@ -39,7 +39,9 @@ TEST(TextRenderer, MeasuresTheBoxOfItsLines)
 TEST(TextRenderer, ReadsUtf8AndShowsMarkupOfPlainTextAsText)
 {
     EXPECT_GT(MeasureRich("\xE2\x88\x9E").x, 5);
-    EXPECT_GT(TextRenderer::Measure({TextRun{"<b>x</b>"}}).x, MeasureRich("<b>x</b>", 36).x);
+    TextRun markup;
+    markup.text = "<b>x</b>";
+    EXPECT_GT(TextRenderer::Measure({markup}).x, MeasureRich("<b>x</b>", 36).x);
     EXPECT_GT(MeasureRich("a\xFF"
                           "b")
                   .x,
