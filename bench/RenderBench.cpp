@@ -7,6 +7,8 @@
 #include "engine/rendering/RenderSystem.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/VectorSprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 
 #include <benchmark/benchmark.h>
@@ -27,8 +29,8 @@ SpriteRenderer* AddSprite(const char* path, const Vector3& position, const Color
     return renderer;
 }
 
-/// A smoke-test scene: a board of 7 x 7 tiles with pipes, three balls, a guide line and two labels under an
-/// orthographic camera, drawn headless at 1280 x 720.
+/// A smoke-test scene: a board of 7 x 7 tiles with pipes, three balls, a guide line and two labels on a
+/// canvas under an orthographic camera, drawn headless at 1280 x 720.
 void BuildScene()
 {
     SceneObject* cameraObject = SceneObject::Create("Main Camera");
@@ -53,12 +55,20 @@ void BuildScene()
     line->SetPositions({{-4, -4, 0}, {0, -4.5f, 0}, {4, -4, 0}});
     line->SetStartColor(Color::Cyan());
     line->SetEndColor(Color::Magenta());
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->ReplaceTransform<RectTransform>();
+    canvas->AddComponent<Canvas>();
     for (const auto& [text, height] :
          {std::pair{"<b>Level 12</b>", 680.0f}, {"Moves <color=#FFD040FF>3</color>", 40}})
     {
-        SceneObject* labelObject = SceneObject::Create("Label");
-        labelObject->GetTransform()->SetPosition({640, height, 0});
-        labelObject->AddComponent<RichTextLabel>()->SetText(text);
+        auto* rect = SceneObject::Create("Label", canvas)->ReplaceTransform<RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetSizeDelta({600, 60});
+        rect->SetAnchoredPosition({640, height});
+        auto* label = rect->GetSceneObject()->AddComponent<RichTextLabel>();
+        label->SetText(text);
+        label->SetAlignment(TextAlignment::Center);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
@@ -25,5 +26,6 @@ ENGINE_CHANNEL_CODEC(Color, float, &Color::r, &Color::g, &Color::b, &Color::a)
 ENGINE_CHANNEL_CODEC(Color32, std::uint8_t, &Color32::r, &Color32::g, &Color32::b, &Color32::a)
 ENGINE_CHANNEL_CODEC(Vector2Int, int, &Vector2Int::x, &Vector2Int::y)
 ENGINE_CHANNEL_CODEC(Vector3Int, int, &Vector3Int::x, &Vector3Int::y, &Vector3Int::z)
+ENGINE_CHANNEL_CODEC(Rect, float, &Rect::x, &Rect::y, &Rect::width, &Rect::height)
 
 } // namespace Engine

@@ -42,6 +42,26 @@ int Camera::PixelHeight() const
     return Screen::Height();
 }
 
+Matrix4x4 Camera::WorldToScreenMatrix() const
+{
+    float viewHeight = 2 * m_orthographicSize;
+    if (viewHeight <= 0)
+        return Matrix4x4::Identity();
+    auto pixelWidth = static_cast<float>(PixelWidth()), pixelHeight = static_cast<float>(PixelHeight());
+    const Transform* transform = GetTransform();
+    Matrix4x4 view =
+        transform ? Matrix4x4::TRS(transform->Position(), transform->Rotation(), Vector3::One()).Inverse()
+                  : Matrix4x4::Identity();
+    float scale = pixelHeight / viewHeight;
+    return Matrix4x4::Translate({pixelWidth / 2, pixelHeight / 2, 0}) * Matrix4x4::Scale({scale, scale, 1}) *
+           view;
+}
+
+float Camera::PixelsPerUnit() const
+{
+    return m_orthographicSize > 0 ? static_cast<float>(PixelHeight()) / (2 * m_orthographicSize) : 1.0f;
+}
+
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const
 {
     return ViewportToScreenPoint(WorldToViewportPoint(position));

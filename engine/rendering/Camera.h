@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/rendering/Material.h"
 
@@ -48,6 +49,10 @@ public:
     int PixelHeight() const;
 
     // Conversions
+    /// Maps world points to screen pixels (z the distance in front); the identity when it shows no area.
+    Matrix4x4 WorldToScreenMatrix() const;
+    /// Screen pixels per world unit.
+    float PixelsPerUnit() const;
     Vector3 WorldToScreenPoint(const Vector3& position) const;
     Vector3 ScreenToWorldPoint(const Vector3& position) const;
     Vector3 WorldToViewportPoint(const Vector3& position) const;

@@ -177,6 +177,14 @@ bool DrawContext::TryCopy(const std::vector<DrawVertex>& vertices, const std::ve
     }
     if (std::optional<QuadMapping> mapping = QuadMapping::Find(corners))
     {
+        // A picture far larger than the frame is copied only where it shows, so no huge copy is made.
+        Rect frame(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
+        if (mapping->destination.width > 2 * frame.width || mapping->destination.height > 2 * frame.height)
+        {
+            if (!mapping->destination.Overlaps(frame))
+                return true;
+            *mapping = mapping->Cut(frame);
+        }
         m_device.Blit(*texture, mapping->source, mapping->orientation, ToDevicePixels(mapping->destination),
                       mapping->color);
         return true;

@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <tuple>
+#include <utility>
 
 namespace Engine
 {
@@ -127,6 +131,29 @@ std::optional<QuadMapping> QuadMapping::Find(const DrawVertex* const (&corners)[
         Rect::MinMaxRect(std::fmin(p.x, s.x), std::fmin(p.y, s.y), std::fmax(p.x, s.x), std::fmax(p.y, s.y));
     mapping.color = c[0]->color;
     return mapping;
+}
+
+QuadMapping QuadMapping::Cut(const Rect& visible) const
+{
+    Rect part = Rect::MinMaxRect(
+        std::fmax(destination.XMin(), visible.XMin()), std::fmax(destination.YMin(), visible.YMin()),
+        std::fmin(destination.XMax(), visible.XMax()), std::fmin(destination.YMax(), visible.YMax()));
+    // The part's span across the destination (s, t), then the source's (a, b) as the orientation lays it.
+    float s0 = (part.XMin() - destination.x) / destination.width;
+    float s1 = (part.XMax() - destination.x) / destination.width;
+    float t0 = (part.YMin() - destination.y) / destination.height;
+    float t1 = (part.YMax() - destination.y) / destination.height;
+    float a0 = orientation.transpose ? t0 : s0, a1 = orientation.transpose ? t1 : s1;
+    float b0 = orientation.transpose ? s0 : t0, b1 = orientation.transpose ? s1 : t1;
+    if (orientation.flipU)
+        std::tie(a0, a1) = std::pair(1 - a1, 1 - a0);
+    if (orientation.flipV)
+        std::tie(b0, b1) = std::pair(1 - b1, 1 - b0);
+    QuadMapping cut = *this;
+    cut.destination = part;
+    cut.source = Rect::MinMaxRect(source.x + a0 * source.width, source.y + b0 * source.height,
+                                  source.x + a1 * source.width, source.y + b1 * source.height);
+    return cut;
 }
 
 std::optional<std::array<const DrawVertex*, 4>>

@@ -25,6 +25,9 @@ struct QuadMapping
     /// The mapping of triangles (a, b, c) and (d, e, f) when they form such a rectangle; none otherwise
     /// (another shape, colours that differ, a picture that is sheared, turned or squeezed along the way).
     static std::optional<QuadMapping> Find(const DrawVertex* const (&corners)[6]);
+    /// The mapping of the part of the rectangle inside visible (which must overlap it), showing the part of
+    /// the picture that lies there.
+    QuadMapping Cut(const Rect& visible) const;
     /// When the triangles form an axis-aligned rectangle (whatever their colours and picture), its corners in
     /// order round its edge: lower left, lower right, upper right, upper left.
     static std::optional<std::array<const DrawVertex*, 4>>

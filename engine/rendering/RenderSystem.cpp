@@ -4,37 +4,22 @@
 #include "engine/rendering/DebugLines.h"
 #include "engine/rendering/DrawContext.h"
 #include "engine/rendering/ImageEffect.h"
+#include "engine/rendering/OverlayRenderer.h"
 #include "engine/rendering/RenderDevice.h"
 #include "engine/rendering/RenderTarget.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
-#include "engine/rendering/ScreenDrawable.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace Engine
 {
 namespace
 {
-
-/// Maps world points to target pixels through an orthographic camera; none when it shows no area.
-std::optional<Matrix4x4> CameraToPixels(const Camera& camera, int width, int height, float& pixelsPerUnit)
-{
-    float viewHeight = 2 * camera.OrthographicSize();
-    if (viewHeight <= 0)
-        return std::nullopt;
-    auto pixelWidth = static_cast<float>(width), pixelHeight = static_cast<float>(height);
-    float viewWidth = viewHeight * pixelWidth / pixelHeight;
-    pixelsPerUnit = pixelHeight / viewHeight;
-    const Transform* transform = camera.GetTransform();
-    Matrix4x4 view = Matrix4x4::TRS(transform->Position(), transform->Rotation(), Vector3::One()).Inverse();
-    return Matrix4x4::Translate({pixelWidth / 2, pixelHeight / 2, 0}) *
-           Matrix4x4::Scale({pixelWidth / viewWidth, pixelHeight / viewHeight, 1}) * view;
-}
 
 /// The developers' lines, 1.5 pixels wide.
 void DrawDebugLines(DrawContext& context)
@@ -144,16 +129,14 @@ void RenderSystem::Render()
 
 void RenderSystem::DrawScene(RenderDevice& device, int width, int height, Camera& camera)
 {
-    float pixelsPerUnit = 1;
-    std::optional<Matrix4x4> toPixels = CameraToPixels(camera, width, height, pixelsPerUnit);
-    if (!toPixels)
+    if (camera.OrthographicSize() <= 0)
         return;
     std::vector<Renderer*> renderers = SceneManager::FindObjectsOfType<Renderer>();
     std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->IsActiveAndEnabled(); });
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const Renderer* a, const Renderer* b)
                      { return a->SortingOrder() < b->SortingOrder(); });
-    DrawContext context(device, width, height, *toPixels, pixelsPerUnit);
+    DrawContext context(device, width, height, camera.WorldToScreenMatrix(), camera.PixelsPerUnit());
     context.SetReplacement(camera.ReplacementShader(), camera.ReplacementTag());
     context.SetBlitting(m_blitting);
     for (Renderer* renderer : renderers)
@@ -182,10 +165,9 @@ void RenderSystem::DrawUi(DrawContext& context) const
         m_uiPass(context);
         return;
     }
-    for (ScreenDrawable* drawable : SceneManager::FindObjectsOfType<ScreenDrawable>())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(drawable);
-            behaviour && behaviour->IsActiveAndEnabled())
-            drawable->DrawOnScreen(context);
+    if (Runtime* runtime = Runtime::TryCurrent())
+        if (OverlayRenderer* overlay = runtime->FindSystem<OverlayRenderer>())
+            overlay->DrawOverlay(context);
 }
 
 } // namespace Engine

@@ -23,7 +23,7 @@ class RenderTarget;
 ///    sorting order, ties in hierarchy order (nothing without a main camera), with the camera's replacement
 ///    material where it applies, then the debug lines;
 /// 3. runs the main camera's image effects (ImageEffect);
-/// 4. draws the UI pass: by default every enabled ScreenDrawable on an active object, in hierarchy order;
+/// 4. draws the UI pass: by default the runtime's own subsystem that is an OverlayRenderer (the UI), if any;
 /// 5. shows the frame. The last frame stays readable for screenshots.
 /// The screen size follows the target at the start of every frame.
 class RenderSystem : public EngineSystem

@@ -4,6 +4,7 @@
 #include "engine/core/Asset.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/rendering/Texture.h"
 
 #include <memory>
@@ -34,6 +35,10 @@ public:
     Vector2 Size() const;
     /// The area it covers in its own space, in world units, the pivot at the origin.
     Rect Bounds() const;
+    /// The edges that stay unstretched when a UI image slices it: left, bottom, right and top, in pixels of
+    /// its rectangle; zero by default.
+    const Vector4& Border() const { return m_border; }
+    void SetBorder(const Vector4& border) { m_border = border; }
 
 private:
     std::unique_ptr<Texture> m_ownedTexture;
@@ -41,6 +46,7 @@ private:
     Rect m_rect;
     Vector2 m_pivot;
     float m_pixelsPerUnit;
+    Vector4 m_border;
 };
 
 } // namespace Engine

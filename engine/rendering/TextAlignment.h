@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 #include <cstdint>
 

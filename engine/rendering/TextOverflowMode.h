@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflection/EnumInfo.h"
+#include "engine/base/EnumInfo.h"
 
 #include <cstdint>
 
@@ -14,12 +14,12 @@ enum class TextOverflowMode : std::int32_t
     Overflow = 0,
     /// The last line that fits ends in "…" where characters were left out.
     Ellipsis = 1,
-    /// Cut at the area's edges.
-    Masking = 2,
     /// Lines that do not fit, and characters past the right edge, are left out.
-    Truncate = 3,
+    Truncate = 2,
+    /// Cut at the area's edges.
+    Masking = 3,
 };
 
 } // namespace Engine
 
-ENGINE_ENUM(Engine::TextOverflowMode, Overflow, Ellipsis, Masking, Truncate)
+ENGINE_ENUM(Engine::TextOverflowMode, Overflow, Ellipsis, Truncate, Masking)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Asset.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Result.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Result.h"
 #include "engine/math/Rect.h"
 
 #include <memory>

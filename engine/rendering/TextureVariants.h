@@ -2,7 +2,7 @@
 
 // Engine sources only: SDL's types are named, not included.
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"

@@ -137,6 +137,35 @@ void DrawRotateArrow(VectorCanvas& canvas)
     canvas.FillPolygon({end + radial * 18, end + along * 22, end - radial * 18}, WHITE);
 }
 
+void DrawJewel(VectorCanvas& canvas)
+{
+    canvas.FillPolygon({{HALF, 8}, {118, 78}, {96, 108}, {32, 108}, {10, 78}}, WHITE);
+    canvas.FillPolygon({{HALF, 8}, {86, 78}, {42, 78}}, SHADE);
+    canvas.FillPolygon({{32, 108}, {42, 78}, {86, 78}, {96, 108}}, Color(1, 1, 1, 0.8f));
+}
+
+void DrawRounded(VectorCanvas& canvas)
+{
+    canvas.FillRoundedRect({2, 2, S - 4, S - 4}, 24, WHITE);
+}
+
+void DrawFrame(VectorCanvas& canvas)
+{
+    std::vector<Vector2> ring;
+    for (const auto& [center, from] : {std::pair{Vector2(32, 32), 180.0f},
+                                       {Vector2(S - 32, 32), 270.0f},
+                                       {Vector2(S - 32, S - 32), 0.0f},
+                                       {Vector2(32, S - 32), 90.0f}})
+        for (const Vector2& point : VectorCanvas::Arc(center, 24, from, from + 90, 8))
+            ring.push_back(point);
+    canvas.StrokePath(ring, 8, WHITE, true);
+}
+
+void DrawCheck(VectorCanvas& canvas)
+{
+    canvas.StrokePath({{22, 66}, {52, 34}, {108, 98}}, 18, WHITE);
+}
+
 /// The generators and the pictures drawn so far. Made after the asset list, so it is gone before that list.
 struct Registry
 {
@@ -154,7 +183,14 @@ private:
     {
         Asset::Loaded();
         static Registry made;
-        const std::pair<const char*, Draw> builtIns[] = {
+        struct BuiltIn
+        {
+            const char* path;
+            Draw draw;
+            /// The border a UI image keeps when it slices the picture.
+            float border = 0;
+        };
+        const BuiltIn builtIns[] = {
             {VectorSprites::SQUARE, DrawSquare},
             {VectorSprites::CIRCLE, DrawCircle},
             {VectorSprites::BALL, DrawBall},
@@ -169,13 +205,20 @@ private:
             {VectorSprites::LOCK, DrawLock},
             {VectorSprites::ARROW, DrawArrow},
             {VectorSprites::ROTATE_ARROW, DrawRotateArrow},
+            {VectorSprites::JEWEL, DrawJewel},
+            {VectorSprites::ROUNDED, DrawRounded, 32},
+            {VectorSprites::FRAME, DrawFrame, 40},
+            {VectorSprites::CHECK, DrawCheck},
         };
-        for (const auto& [path, draw] : builtIns)
-            made.generators[path] = [draw = draw](const std::string& name)
+        for (const BuiltIn& builtIn : builtIns)
+            made.generators[builtIn.path] =
+                [draw = builtIn.draw, border = builtIn.border](const std::string& name)
             {
                 VectorCanvas canvas(VectorSprites::PICTURE_SIZE, VectorSprites::PICTURE_SIZE);
                 draw(canvas);
-                return std::make_unique<Sprite>(name, canvas.ToTexture(name), Vector2(0.5f, 0.5f), S);
+                auto sprite = std::make_unique<Sprite>(name, canvas.ToTexture(name), Vector2(0.5f, 0.5f), S);
+                sprite->SetBorder({border, border, border, border});
+                return sprite;
             };
         return made;
     }

@@ -39,6 +39,14 @@ public:
     static constexpr const char* ARROW = "Sprites/Arrow";
     /// A counter-clockwise turn.
     static constexpr const char* ROTATE_ARROW = "Sprites/RotateArrow";
+    /// A cut gem (the jewels of the shop and the end screen).
+    static constexpr const char* JEWEL = "Sprites/Jewel";
+    /// A rounded rectangle and a rounded frame, for UI images that slice them (their border is 32 and 40
+    /// pixels).
+    static constexpr const char* ROUNDED = "Sprites/Rounded";
+    static constexpr const char* FRAME = "Sprites/Frame";
+    /// A tick.
+    static constexpr const char* CHECK = "Sprites/Check";
 
     // Looking up
     /// The sprite for a resource path: the PNG resource when there is one, else the drawn picture, else null

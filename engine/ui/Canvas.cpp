@@ -6,6 +6,8 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
+#include "engine/rendering/TransformMatrix.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 
@@ -17,7 +19,7 @@ namespace
 /// The smallest scale factor a canvas takes.
 constexpr float MIN_SCALE_FACTOR = 0.0001f;
 
-/// The enabled canvas on the nearest active ancestor of object, or null.
+/// The enabled canvas on the nearest active ancestor of object (not object itself), or null.
 Canvas* EnclosingCanvas(const SceneObject& object)
 {
     for (SceneObject* above = object.Parent(); above; above = above->Parent())
@@ -100,6 +102,55 @@ RectTransform* Canvas::GetRectTransform() const
     return dynamic_cast<RectTransform*>(GetTransform());
 }
 
+Canvas* Canvas::Enclosing(const SceneObject& object)
+{
+    for (Canvas* canvas : object.GetComponents<Canvas>())
+        if (canvas->Enabled())
+            return canvas;
+    return EnclosingCanvas(object);
+}
+
+Camera* Canvas::EventCamera() const
+{
+    const Canvas* root = RootCanvas();
+    switch (root->m_renderMode)
+    {
+    case CanvasRenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case CanvasRenderMode::ScreenSpaceCamera:
+        return root->WorldCamera();
+    case CanvasRenderMode::WorldSpace:
+        break;
+    }
+    return root->WorldCamera() ? root->WorldCamera() : Camera::Main();
+}
+
+Matrix4x4 Canvas::WorldToScreen() const
+{
+    const Camera* camera = EventCamera();
+    return camera ? camera->WorldToScreenMatrix() : Matrix4x4::Identity();
+}
+
+Matrix4x4 Canvas::LocalToScreen(const Transform& transform)
+{
+    Matrix4x4 local = TransformMatrix::LocalToWorld(transform);
+    const SceneObject* object = transform.GetSceneObject();
+    Canvas* canvas = object ? Enclosing(*object) : nullptr;
+    return canvas ? canvas->WorldToScreen() * local : local;
+}
+
+float Canvas::PixelsPerUnit() const
+{
+    const Canvas* root = RootCanvas();
+    const Transform* transform = root->GetTransform();
+    if (!transform)
+        return root->ScaleFactor();
+    Matrix4x4 toScreen = root->WorldToScreen() * TransformMatrix::LocalToWorld(*transform);
+    Vector3 across = toScreen.MultiplyVector(Vector3::Right());
+    float pixels = across.Magnitude();
+    return pixels > 0 ? pixels : 1.0f;
+}
+
 void Canvas::Refresh()
 {
     m_tracker.Clear();
@@ -116,11 +167,14 @@ void Canvas::Refresh()
 
 void Canvas::OnEnable()
 {
+    UISystem::Current().Register(*this);
     Refresh();
 }
 
 void Canvas::OnDisable()
 {
+    if (UISystem* system = UISystem::Find())
+        system->Unregister(*this);
     m_tracker.Clear();
 }
 

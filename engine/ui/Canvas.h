@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/ui/CanvasRenderMode.h"
 #include "engine/ui/DrivenRectTransformTracker.h"
 
@@ -9,7 +11,9 @@ namespace Engine
 {
 
 class Camera;
+class SceneObject;
 class RectTransform;
+class Transform;
 
 /// The root of a UI: the elements below it are drawn in its render mode. A root canvas in a screen-space
 /// mode drives its own rect transform (the object should have one: ReplaceTransform<RectTransform>()) to
@@ -50,6 +54,22 @@ public:
     Canvas* RootCanvas() const;
     /// The object's transform when it is a rect transform, else null.
     RectTransform* GetRectTransform() const;
+    /// The enabled canvas on the nearest active object at or above object, or null.
+    static Canvas* Enclosing(const SceneObject& object);
+
+    // Screen mapping
+    /// The camera a camera or world canvas is seen through (a world canvas without one uses the main camera);
+    /// null for an overlay canvas or when there is none.
+    Camera* EventCamera() const;
+    /// Maps world points to screen pixels (origin bottom-left) as this canvas's root shows them: an overlay
+    /// canvas (or a camera canvas without a camera) stands in screen pixels, the others show through their
+    /// camera.
+    Matrix4x4 WorldToScreen() const;
+    /// Maps points of transform's own space to screen pixels through the root canvas above it (world points
+    /// are screen pixels when there is none).
+    static Matrix4x4 LocalToScreen(const Transform& transform);
+    /// Screen pixels per unit of the root canvas's own space.
+    float PixelsPerUnit() const;
 
     // Updating
     /// Drives the rect transform of a root screen-space canvas and brings the rect transforms below it up to

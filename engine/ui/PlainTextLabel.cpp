@@ -1,24 +1,91 @@
 #include "engine/ui/PlainTextLabel.h"
 
-#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextMesh.h"
+
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/ValueCodecs.h"
-#include "engine/rendering/TextRenderer.h"
+#include "engine/rendering/Font.h"
 
 namespace Engine
 {
 
 void PlainTextLabel::Describe(TypeBuilder<PlainTextLabel>& type)
 {
-    type.Base<Behaviour>().Field("text", &PlainTextLabel::m_text).Field("color", &PlainTextLabel::m_color);
+    type.Base<MaskableGraphic>()
+        .Field("text", &PlainTextLabel::m_text)
+        .Field("font", &PlainTextLabel::m_font)
+        .Field("fontSize", &PlainTextLabel::m_fontSize)
+        .Field("alignment", &PlainTextLabel::m_alignment)
+        .Field("enableWordWrapping", &PlainTextLabel::m_enableWordWrapping);
 }
 
-void PlainTextLabel::DrawOnScreen(DrawContext& context)
+void PlainTextLabel::SetText(std::string text)
 {
-    const Transform* transform = GetTransform();
-    Vector3 position = transform->Position();
-    TextRenderer::DrawPlain(context, m_text, {position.x, position.y}, m_color,
-                            TextRun().size * transform->LossyScale().y);
+    if (text == m_text)
+        return;
+    m_text = std::move(text);
+    Changed();
+}
+
+Font* PlainTextLabel::GetFont() const
+{
+    return m_font.Get();
+}
+
+void PlainTextLabel::SetFont(Font* font)
+{
+    m_font = font;
+    Changed();
+}
+
+void PlainTextLabel::SetFontSize(float size)
+{
+    m_fontSize = size;
+    Changed();
+}
+
+void PlainTextLabel::SetAlignment(TextAlignment alignment)
+{
+    m_alignment = alignment;
+    Changed();
+}
+
+void PlainTextLabel::SetEnableWordWrapping(bool enable)
+{
+    m_enableWordWrapping = enable;
+    Changed();
+}
+
+bool PlainTextLabel::WantsRebuild() const
+{
+    return CurrentPixelsPerUnit() != m_builtPixelsPerUnit;
+}
+
+void PlainTextLabel::OnPopulateMesh(VertexHelper& helper)
+{
+    m_builtPixelsPerUnit = CurrentPixelsPerUnit();
+    TextLayoutSettings settings;
+    settings.font = m_font.Get();
+    settings.fontSize = m_fontSize;
+    settings.color = GetColor();
+    settings.richText = false;
+    settings.alignment = m_alignment;
+    settings.wordWrapping = m_enableWordWrapping;
+    settings.pixelsPerUnit = m_builtPixelsPerUnit;
+    TextMesh::Fill(helper, TextLayout::Build(m_text, settings, GetPixelAdjustedRect()));
+}
+
+float PlainTextLabel::CurrentPixelsPerUnit() const
+{
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->PixelsPerUnit() : 1.0f;
+}
+
+void PlainTextLabel::Changed()
+{
+    SetVerticesDirty();
+    SetLayoutDirty();
 }
 
 } // namespace Engine

@@ -1,31 +1,54 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/math/Color.h"
-#include "engine/rendering/ScreenDrawable.h"
+#include "engine/base/Ref.h"
+#include "engine/rendering/TextAlignment.h"
+#include "engine/rendering/TextLayout.h"
+#include "engine/ui/MaskableGraphic.h"
 
 #include <string>
 
 namespace Engine
 {
 
-/// A plain UI text without markup: what it shows, drawn in the render system's UI pass.
-class PlainTextLabel : public Behaviour, public ScreenDrawable
+class Font;
+
+/// A plain UI text laid out in its rectangle: shown as it is (markup included), in one font, size and colour,
+/// aligned and wrapped. Laid out again only when it or a setting changes, the rectangle changes, or the
+/// canvas's pixel scale does.
+class PlainTextLabel : public MaskableGraphic
 {
 public:
     static void Describe(TypeBuilder<PlainTextLabel>& type);
 
     const std::string& Text() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
-    const Color& TextColor() const { return m_color; }
-    void SetTextColor(const Color& color) { m_color = color; }
+    void SetText(std::string text);
+    /// Null (the default) draws with the default face.
+    Font* GetFont() const;
+    void SetFont(Font* font);
+    /// Canvas units; 36 by default.
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float size);
+    TextAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(TextAlignment alignment);
+    /// True by default.
+    bool EnableWordWrapping() const { return m_enableWordWrapping; }
+    void SetEnableWordWrapping(bool enable);
 
-    /// Centred on the transform's position taken as screen pixels, at the font size times the y scale.
-    void DrawOnScreen(DrawContext& context) override;
+    bool WantsRebuild() const override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& helper) override;
 
 private:
+    float CurrentPixelsPerUnit() const;
+    void Changed();
+
     std::string m_text;
-    Color m_color = Color::White();
+    Ref<Font> m_font;
+    float m_fontSize = 36;
+    TextAlignment m_alignment = TextAlignment::TopLeft;
+    bool m_enableWordWrapping = true;
+    float m_builtPixelsPerUnit = 0;
 };
 
 } // namespace Engine

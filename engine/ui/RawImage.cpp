@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/ValueCodecs.h"
 #include "engine/rendering/Texture.h"
 
 namespace Engine
@@ -8,7 +9,7 @@ namespace Engine
 
 void RawImage::Describe(TypeBuilder<RawImage>& type)
 {
-    type.Base<Graphic>().Field("texture", &RawImage::m_texture);
+    type.Base<MaskableGraphic>().Field("texture", &RawImage::m_texture).Field("uvRect", &RawImage::m_uvRect);
 }
 
 Texture* RawImage::GetTexture() const
@@ -18,12 +19,28 @@ Texture* RawImage::GetTexture() const
 
 void RawImage::SetTexture(Texture* texture)
 {
+    if (m_texture.Get() == texture)
+        return;
     m_texture = texture;
+    SetVerticesDirty();
 }
 
 Texture* RawImage::MainTexture() const
 {
     return GetTexture();
+}
+
+void RawImage::SetUvRect(const Rect& uvRect)
+{
+    if (m_uvRect == uvRect)
+        return;
+    m_uvRect = uvRect;
+    SetVerticesDirty();
+}
+
+void RawImage::OnPopulateMesh(VertexHelper& helper)
+{
+    helper.AddRect(GetPixelAdjustedRect(), m_uvRect, Color32(GetColor()));
 }
 
 } // namespace Engine

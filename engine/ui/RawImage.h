@@ -1,23 +1,32 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/ui/Graphic.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/MaskableGraphic.h"
 
 namespace Engine
 {
 
-/// A UI graphic showing a whole texture.
-class RawImage : public Graphic
+/// A UI graphic showing a texture over its rectangle: the part uvRect names (texture coordinates, the whole
+/// texture by default; beyond 0..1 the texture's edge pixels stretch).
+class RawImage : public MaskableGraphic
 {
 public:
     static void Describe(TypeBuilder<RawImage>& type);
 
     Texture* GetTexture() const;
+    /// Marks the vertices for rebuild (its dirty-vertices callbacks hear of a new texture).
     void SetTexture(Texture* texture);
     Texture* MainTexture() const override;
+    const Rect& UvRect() const { return m_uvRect; }
+    void SetUvRect(const Rect& uvRect);
+
+protected:
+    void OnPopulateMesh(VertexHelper& helper) override;
 
 private:
     Ref<Texture> m_texture;
+    Rect m_uvRect{0, 0, 1, 1};
 };
 
 } // namespace Engine

@@ -1,79 +1,119 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/core/Behaviour.h"
-#include "engine/math/Color.h"
-#include "engine/rendering/Font.h"
+#include "engine/math/Vector4.h"
 #include "engine/rendering/FontStyle.h"
-#include "engine/rendering/Material.h"
-#include "engine/rendering/ScreenDrawable.h"
-#include "engine/ui/TextAlignment.h"
-#include "engine/ui/TextOverflowMode.h"
+#include "engine/rendering/TextAlignment.h"
+#include "engine/rendering/TextLayout.h"
+#include "engine/rendering/TextOverflowMode.h"
+#include "engine/ui/MaskableGraphic.h"
 
 #include <string>
 
 namespace Engine
 {
 
-/// A label of rich text (bold, italic, colour, size and sprite tags): what it shows and how.
-/// Drawn in the render system's UI pass.
-class RichTextLabel : public Behaviour, public ScreenDrawable
+class Font;
+class Material;
+class TextSpriteAsset;
+
+/// A UI label of rich text (RichText's markup, inline sprites from named sets) laid out in its rectangle
+/// less its margins: font, size (or the largest that fits, between a minimum and a maximum), style,
+/// alignment, line spacing, wrapping and overflow. Its colour is the text's colour where no tag says
+/// otherwise. The text is laid out again only when it or a setting changes, the rectangle changes, or the
+/// canvas's pixel scale does (glyphs are drawn at the pixel size they show at).
+class RichTextLabel : public MaskableGraphic
 {
 public:
     static void Describe(TypeBuilder<RichTextLabel>& type);
 
+    // Text
     const std::string& Text() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
-    const Color& TextColor() const { return m_color; }
-    void SetTextColor(const Color& color) { m_color = color; }
-    /// Points; 36 by default.
-    float FontSize() const { return m_fontSize; }
-    void SetFontSize(float size) { m_fontSize = size; }
+    /// Lays out again only when the text differs.
+    void SetText(std::string text);
+    /// True (the default): markup is read; false shows it as text.
+    bool RichText() const { return m_richText; }
+    void SetRichText(bool richText);
 
     // Face
-    /// The face the text is set in; none draws the default face.
-    Font* FontAsset() const { return m_font.Get(); }
-    void SetFontAsset(Font* font) { m_font = font; }
-    /// The material the glyphs are drawn with; none draws them plainly.
-    Material* FontMaterial() const { return m_fontMaterial.Get(); }
-    void SetFontMaterial(Material* material) { m_fontMaterial = material; }
+    /// The face the text is set in; null (the default) draws with the default faces.
+    Font* FontAsset() const;
+    void SetFontAsset(Font* font);
+    /// The material the glyphs are drawn with (before the graphic's own material); null draws them plainly.
+    Material* FontMaterial() const;
+    void SetFontMaterial(Material* material);
+    /// Canvas units; 36 by default.
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float size);
     /// Bold and italic on top of the face; Regular by default.
     FontStyle Style() const { return m_fontStyle; }
-    void SetStyle(FontStyle style) { m_fontStyle = style; }
-
-    // Fitting
-    /// When on, the size is chosen between FontSizeMin and FontSizeMax so that the text fits.
+    void SetStyle(FontStyle style);
+    /// Picks the largest size from FontSizeMin to FontSizeMax at which the text fits its area.
     bool EnableAutoSizing() const { return m_enableAutoSizing; }
-    void SetEnableAutoSizing(bool enable) { m_enableAutoSizing = enable; }
-    /// Points; 18 by default.
+    void SetEnableAutoSizing(bool enable);
+    /// 18 and 72 by default.
     float FontSizeMin() const { return m_fontSizeMin; }
-    void SetFontSizeMin(float size) { m_fontSizeMin = size; }
-    /// Points; 72 by default.
+    void SetFontSizeMin(float size);
     float FontSizeMax() const { return m_fontSizeMax; }
-    void SetFontSizeMax(float size) { m_fontSizeMax = size; }
+    void SetFontSizeMax(float size);
+    /// The set <sprite=I> without a name shows from.
+    TextSpriteAsset* SpriteAsset() const;
+    void SetSpriteAsset(TextSpriteAsset* asset);
+
+    // Layout
     TextAlignment Alignment() const { return m_alignment; }
-    void SetAlignment(TextAlignment alignment) { m_alignment = alignment; }
-    /// Breaks lines between words at the rectangle's width; on by default.
+    void SetAlignment(TextAlignment alignment);
+    /// Extra space between lines in hundredths of the font size; 0 by default.
+    float LineSpacing() const { return m_lineSpacing; }
+    void SetLineSpacing(float spacing);
+    /// True by default.
     bool EnableWordWrapping() const { return m_enableWordWrapping; }
-    void SetEnableWordWrapping(bool enable) { m_enableWordWrapping = enable; }
+    void SetEnableWordWrapping(bool enable);
     TextOverflowMode OverflowMode() const { return m_overflowMode; }
-    void SetOverflowMode(TextOverflowMode mode) { m_overflowMode = mode; }
-    /// Centred on the transform's position taken as screen pixels, at the font size times the y scale.
-    void DrawOnScreen(DrawContext& context) override;
+    void SetOverflowMode(TextOverflowMode mode);
+    /// Insets from the rectangle's left, top, right and bottom edge (x, y, z, w), in canvas units.
+    const Vector4& Margin() const { return m_margin; }
+    void SetMargin(const Vector4& margin);
+
+    // Result
+    /// The layout last made (laid out at once when the label is dirty).
+    const TextLayout& Layout();
+    /// The size used (the font size, or what auto-sizing chose).
+    float FontSizeUsed() { return Layout().FontSize(); }
+    /// The size the text wants without wrapping, and its height when wrapped to width.
+    float PreferredWidth() const;
+    float PreferredHeight(float width) const;
+
+    bool WantsRebuild() const override;
+    Material* MaterialForRendering() const override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& helper) override;
 
 private:
+    TextLayoutSettings Settings(float pixelsPerUnit) const;
+    float CurrentPixelsPerUnit() const;
+    /// Marks the layout and the vertices for rebuild.
+    void Changed();
+
     std::string m_text;
-    Color m_color = Color::White();
-    float m_fontSize = 36;
+    bool m_richText = true;
     Ref<Font> m_font;
     Ref<Material> m_fontMaterial;
+    float m_fontSize = 36;
     FontStyle m_fontStyle = FontStyle::Regular;
     bool m_enableAutoSizing = false;
     float m_fontSizeMin = 18;
     float m_fontSizeMax = 72;
+    Ref<TextSpriteAsset> m_spriteAsset;
     TextAlignment m_alignment = TextAlignment::TopLeft;
+    float m_lineSpacing = 0;
     bool m_enableWordWrapping = true;
     TextOverflowMode m_overflowMode = TextOverflowMode::Overflow;
+    Vector4 m_margin;
+
+    TextLayout m_layout;
+    float m_builtPixelsPerUnit = 0;
 };
 
 } // namespace Engine

@@ -1,9 +1,12 @@
 #include "engine/ui/UITypes.h"
 
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/PlainTextLabel.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichTextLabel.h"
 
 #include "engine/ui/Canvas.h"
@@ -21,10 +24,13 @@ void RegisterUITypes()
 {
     TypeInfo::Of<RectTransform>();
     TypeInfo::Of<Graphic>();
+    TypeInfo::Of<MaskableGraphic>();
+    TypeInfo::Of<BaseMeshEffect>();
     TypeInfo::Of<Image>();
     TypeInfo::Of<RawImage>();
-    TypeInfo::Of<PlainTextLabel>();
     TypeInfo::Of<RichTextLabel>();
+    TypeInfo::Of<PlainTextLabel>();
+    TypeInfo::Of<RectMask2D>();
     TypeInfo::Of<Canvas>();
     TypeInfo::Of<CanvasScaler>();
     TypeInfo::Of<CanvasGroup>();

@@ -252,5 +252,15 @@ inline testing::Matcher<const Color&> IsNear(const Color& expected, float tolera
 {
     return TestDetail::MakeNear(expected, tolerance);
 }
+/// Every channel within tolerance, the rounding of blending: EXPECT_TRUE(ChannelsNear(pixel, expected)).
+inline testing::AssertionResult ChannelsNear(const Color32& actual, const Color32& expected,
+                                             int tolerance = 2)
+{
+    for (int channel = 0; channel < 4; ++channel)
+        if (std::abs(actual[channel] - expected[channel]) > tolerance)
+            return testing::AssertionFailure()
+                   << testing::PrintToString(actual) << " is not " << testing::PrintToString(expected);
+    return testing::AssertionSuccess();
+}
 
 } // namespace Engine

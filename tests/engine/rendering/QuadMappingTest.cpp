@@ -101,6 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
                                {}}),
     CaseName);
 
+TEST(QuadMapping, ACutShowsThePartOfThePictureThatLiesThere)
+{
+    QuadMapping mapping{Rect(0, 0, 100, 50), Rect(0, 0, 1, 1), {}, Color::White()};
+    QuadMapping cut = mapping.Cut(Rect(50, -10, 100, 30));
+    EXPECT_EQ(cut.destination, Rect(50, 0, 50, 20));
+    EXPECT_THAT(cut.source.Min(), IsNear(Vector2(0.5f, 0)));
+    EXPECT_THAT(cut.source.Max(), IsNear(Vector2(1, 0.4f)));
+    // Turned a quarter: the destination's width runs along the picture's height, mirrored.
+    mapping.orientation = {true, false, true};
+    cut = mapping.Cut(Rect(0, 0, 25, 50));
+    EXPECT_THAT(cut.source.Min(), IsNear(Vector2(0, 0.75f)));
+    EXPECT_THAT(cut.source.Max(), IsNear(Vector2(1, 1)));
+}
+
 TEST(QuadMapping, GivesTheCornersOfARectangleRoundItsEdge)
 {
     std::vector<DrawVertex> quad = Rectangle(LL, LR, UR, UL);

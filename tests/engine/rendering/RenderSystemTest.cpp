@@ -10,7 +10,6 @@
 #include "engine/rendering/TextureVariants.h"
 
 #include "engine/rendering/DebugLines.h"
-#include "engine/ui/RichTextLabel.h"
 
 #include "RenderFixture.h"
 #include "support/EngineMatchers.h"
@@ -26,16 +25,6 @@ using namespace Engine;
 class RenderSystemTest : public Support::RenderFixture
 {
 };
-
-/// Channels equal within the rounding of blending.
-::testing::AssertionResult Near(const Color32& actual, const Color32& expected)
-{
-    for (int channel = 0; channel < 4; ++channel)
-        if (std::abs(actual[channel] - expected[channel]) > 2)
-            return ::testing::AssertionFailure()
-                   << ::testing::PrintToString(actual) << " is not " << ::testing::PrintToString(expected);
-    return ::testing::AssertionSuccess();
-}
 
 TEST_F(RenderSystemTest, DrawsASpriteInTheMiddleOfTheClearedFrame)
 {
@@ -155,8 +144,8 @@ TEST_F(RenderSystemTest, ASettledSceneDrawsFromTheCopiesItMadeAndTintsThem)
     DrawFrame();
     DrawFrame();
     EXPECT_EQ(target.Device()->VariantCount(), copies);
-    EXPECT_TRUE(Near(Pixel(80, 50), Color32(255, 128, 0, 255)));
-    EXPECT_TRUE(Near(Pixel(66, 36), Color32(255, 128, 0, 255)));
+    EXPECT_TRUE(ChannelsNear(Pixel(80, 50), Color32(255, 128, 0, 255)));
+    EXPECT_TRUE(ChannelsNear(Pixel(66, 36), Color32(255, 128, 0, 255)));
     EXPECT_EQ(Pixel(64, 50), BACKGROUND);
 
     // A tint that changes every frame (a fade) keeps drawing right.
@@ -164,7 +153,8 @@ TEST_F(RenderSystemTest, ASettledSceneDrawsFromTheCopiesItMadeAndTintsThem)
     {
         tinted->SetColor(Color(1, green, 0, 1));
         DrawFrame();
-        EXPECT_TRUE(Near(Pixel(80, 50), Color32(255, static_cast<std::uint8_t>(green * 255 + 0.5f), 0, 255)))
+        EXPECT_TRUE(
+            ChannelsNear(Pixel(80, 50), Color32(255, static_cast<std::uint8_t>(green * 255 + 0.5f), 0, 255)))
             << green;
     }
     // Copies not drawn for a while go.
@@ -205,7 +195,7 @@ TEST_F(RenderSystemTest, TintsByRendererColourAndMaterial)
     SpriteRenderer* shaded = AddSprite("shaded", Square(WHITE), {4, 0, 0});
     shaded->SetSharedMaterial(&gradient);
     DrawFrame();
-    EXPECT_TRUE(Near(Pixel(40, 50), Color32(255, 128, 0, 255)));
+    EXPECT_TRUE(ChannelsNear(Pixel(40, 50), Color32(255, 128, 0, 255)));
     EXPECT_EQ(Pixel(80, 50), BLUE);
     Color32 low = Pixel(120, 41), high = Pixel(120, 58);
     EXPECT_GT(low.r, 200);
@@ -350,32 +340,7 @@ TEST_F(RenderSystemTest, TheRipplePushesThePictureOutwardsWithinItsRing)
     EXPECT_EQ(Pixel(80, 80), BACKGROUND);
 }
 
-TEST_F(RenderSystemTest, LabelsDrawTheirTextAtTheirScreenPosition)
-{
-    SceneObject* object = SceneObject::Create("label");
-    object->GetTransform()->SetPosition({40, 50, 0});
-    auto* label = object->AddComponent<RichTextLabel>();
-    label->SetText("<color=#00FF00FF>Hi</color>");
-    label->SetFontSize(30);
-    DrawFrame();
-    int green = 0, elsewhere = 0;
-    for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x)
-        {
-            Color32 pixel = Pixel(x, y);
-            bool near = x > 20 && x < 60 && y > 30 && y < 70;
-            green += near && pixel.g > 200 && pixel.r < 60;
-            elsewhere += !near && Drawn(x, y);
-        }
-    EXPECT_GT(green, 20);
-    EXPECT_EQ(elsewhere, 0);
-
-    label->SetEnabled(false);
-    DrawFrame();
-    EXPECT_FALSE(Drawn(40, 50));
-}
-
-TEST_F(RenderSystemTest, AUiPassReplacesTheLabelsAndDrawsOverTheScene)
+TEST_F(RenderSystemTest, AUiPassReplacesTheOverlayAndDrawsOverTheScene)
 {
     AddSprite("red", Square(RED));
     system().SetUiPass(
@@ -383,7 +348,7 @@ TEST_F(RenderSystemTest, AUiPassReplacesTheLabelsAndDrawsOverTheScene)
             context.FillRect({75, 45, 10, 10}, Color(0, 0, 1, 0.5f));
         });
     DrawFrame();
-    EXPECT_TRUE(Near(Pixel(80, 50), Color32(128, 0, 128, 255)));
+    EXPECT_TRUE(ChannelsNear(Pixel(80, 50), Color32(128, 0, 128, 255)));
     EXPECT_EQ(Pixel(72, 50), RED);
 }
 
