@@ -33,7 +33,7 @@ void TextFontSettingApplier::Apply()
     setting->autoSize.ApplyIfActive([label](bool enable) { label->SetEnableAutoSizing(enable); });
     setting->autoSizeMin.ApplyIfActive([label](float size) { label->SetFontSizeMin(size); });
     setting->autoSizeMax.ApplyIfActive([label](float size) { label->SetFontSizeMax(size); });
-    setting->color.ApplyIfActive([label](const Engine::Color& color) { label->SetTextColor(color); });
+    setting->color.ApplyIfActive([label](const Engine::Color& color) { label->SetColor(color); });
     setting->alignment.ApplyIfActive([label](Engine::TextAlignment alignment)
                                      { label->SetAlignment(alignment); });
     setting->wrapping.ApplyIfActive([label](bool enable) { label->SetEnableWordWrapping(enable); });

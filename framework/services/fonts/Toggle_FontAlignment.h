@@ -2,7 +2,7 @@
 
 #include "framework/services/fonts/ValueToggle.h"
 
-#include "engine/ui/TextAlignment.h"
+#include "engine/rendering/TextAlignment.h"
 
 namespace Zemu::Fonts
 {

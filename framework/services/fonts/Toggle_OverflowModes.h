@@ -2,7 +2,7 @@
 
 #include "framework/services/fonts/ValueToggle.h"
 
-#include "engine/ui/TextOverflowMode.h"
+#include "engine/rendering/TextOverflowMode.h"
 
 namespace Zemu::Fonts
 {

@@ -41,7 +41,7 @@ protected:
         label->SetFontMaterial(&material);
         label->SetFontSize(30);
         label->SetEnableAutoSizing(true);
-        label->SetTextColor(Color::Red());
+        label->SetColor(Color::Red());
         label->SetAlignment(TextAlignment::Center);
         label->SetOverflowMode(TextOverflowMode::Ellipsis);
         label->SetStyle(FontStyle::Bold);
@@ -68,7 +68,7 @@ TEST_F(TextFontSettingApplierTest, WritesOnlyTheActiveSettings)
     EXPECT_EQ(label->FontAsset(), &font);
     EXPECT_EQ(label->FontMaterial(), &material);
     EXPECT_TRUE(label->EnableAutoSizing());
-    EXPECT_EQ(label->TextColor(), Color::Red());
+    EXPECT_EQ(label->GetColor(), Color::Red());
     EXPECT_EQ(label->Alignment(), TextAlignment::Center);
     EXPECT_TRUE(label->EnableWordWrapping());
     EXPECT_EQ(label->OverflowMode(), TextOverflowMode::Ellipsis);
@@ -86,7 +86,7 @@ TEST_F(TextFontSettingApplierTest, ANewSettingWritesEveryDefault)
     EXPECT_EQ(label->FontSizeMin(), 0);
     EXPECT_EQ(label->FontSizeMax(), 0);
     EXPECT_FALSE(label->EnableAutoSizing());
-    EXPECT_EQ(label->TextColor(), Color(0, 0, 0, 0));
+    EXPECT_EQ(label->GetColor(), Color(0, 0, 0, 0));
     EXPECT_EQ(label->Alignment(), TextAlignment::TopLeft);
     EXPECT_FALSE(label->EnableWordWrapping());
     EXPECT_EQ(label->OverflowMode(), TextOverflowMode::Overflow);
