@@ -3,6 +3,7 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/reflection/FieldCodec.h"
+#include "game/customization/ColorSchemeAnimator.h"
 #include "game/customization/SO_BallColor.h"
 #include "game/customization/SO_ColorScheme.h"
 #include "game/customization/SO_ShopCatalog.h"
@@ -277,10 +278,14 @@ void CustomizationManager::Equip(CustomizationType type, SO_CustomizationItem* i
 
 void CustomizationManager::AnnounceChange(CustomizationType type)
 {
-    if (type == CustomizationType::ColorScheme)
-        equippedColorSchemeChanged.Invoke();
-    else
+    if (type != CustomizationType::ColorScheme)
+    {
         equippedBallColorChanged.Invoke();
+        return;
+    }
+    ColorSchemeAnimator::DestroyAllAnimators();
+    ColorSchemeAnimator::CreateAnimatorsForCurrentColorScheme();
+    equippedColorSchemeChanged.Invoke();
 }
 
 // Buying and equipping

@@ -13,6 +13,9 @@
 #include "game/board/Teleporter.h"
 #include "game/board/TileReplacementCollidersManager.h"
 #include "game/board/Ventilator.h"
+#include "game/customization/AnimateTitleDotColor.h"
+#include "game/customization/ColorSchemeAnimator.h"
+#include "game/customization/ColoredComponent.h"
 #include "game/customization/CustomizationManager.h"
 #include "game/customization/SO_BallColor.h"
 #include "game/customization/SO_ColorScheme.h"
@@ -60,4 +63,7 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<SO_BallColor>();
     Engine::TypeInfo::Of<SO_ShopCatalog>();
     Engine::TypeInfo::Of<CustomizationManager>();
+    Engine::TypeInfo::Of<ColoredComponent>();
+    Engine::TypeInfo::Of<ColorSchemeAnimator>();
+    Engine::TypeInfo::Of<AnimateTitleDotColor>();
 }
