@@ -22,6 +22,9 @@
 #include "game/extensions/Extensions.h"
 #include "game/flow/LevelInfoReader.h"
 #include "game/flow/MoveCounter.h"
+#include "game/input/GamepadConnectionManager.h"
+#include "game/input/GamepadCursor.h"
+#include "game/input/XboxInput.h"
 #include "game/persistence/CipherSettings.h"
 #include "game/persistence/PathManager.h"
 #include "game/sound/SoundHolder.h"
@@ -63,6 +66,7 @@ void GameController::Describe(Engine::TypeBuilder<GameController>& type)
         .DisallowMultiple()
         .Field("_levelTestingMode", &GameController::m_levelTestingMode)
         .Field("_ballTemplate", &GameController::m_ballTemplate)
+        .Field("_gamepadCursorTemplate", &GameController::m_gamepadCursorTemplate)
         .Field("_replacementCollidersManager", &GameController::m_replacementCollidersManager)
         .Field("_tutorial", &GameController::m_tutorial)
         .Field("TileRotationSound", &GameController::TileRotationSound, {}, Engine::FieldAccess::Public)
@@ -108,6 +112,18 @@ void GameController::StartLevelTesting()
     }
     CurrentLevel = placed;
     SetupLevel();
+}
+
+void GameController::OnEnable()
+{
+    Brindlet::Input::GamepadConnectionManager::GamepadConnectionChanged.Add(
+        this, &GameController::OnGamepadConnectionChanged);
+}
+
+void GameController::OnDisable()
+{
+    Brindlet::Input::GamepadConnectionManager::GamepadConnectionChanged.Remove(
+        this, &GameController::OnGamepadConnectionChanged);
 }
 
 // Levels
@@ -218,6 +234,7 @@ void GameController::SetupLevel()
     level->onRotationStart.Add(this, &GameController::OnLevelRotation);
     if (TileReplacementCollidersManager* pool = m_replacementCollidersManager.Get())
         pool->Register(*level);
+    PlaceGamepadCursor();
     if (TutorialManager* tutorial = TutorialManager::Instance.Get())
         tutorial->StopTutorial();
     if (m_currentPartIndex == 0 && m_currentLevelIndex == 0 && !HasLevelTrophy(0, 0))
@@ -278,6 +295,32 @@ void GameController::PlayMenuSelectSound()
 {
     if (SoundHolder* sound = m_menuSelectSound.Get())
         sound->Play(0.0f);
+}
+
+// The gamepad cursor
+
+void GameController::PlaceGamepadCursor()
+{
+    LevelGrid* level = CurrentLevel.Get();
+    GamepadCursor* cursorTemplate = m_gamepadCursorTemplate.Get();
+    if (!level || !cursorTemplate || m_gamepadCursor || !Brindlet::Input::XboxInput::GamepadConnected())
+        return;
+    m_gamepadCursor = Engine::Instantiate(*cursorTemplate, level->GetSceneObject());
+}
+
+void GameController::RemoveGamepadCursor()
+{
+    if (GamepadCursor* cursor = m_gamepadCursor.Get())
+        Engine::Object::Destroy(cursor->GetSceneObject());
+    m_gamepadCursor = nullptr;
+}
+
+void GameController::OnGamepadConnectionChanged(bool connected)
+{
+    if (connected)
+        PlaceGamepadCursor();
+    else
+        RemoveGamepadCursor();
 }
 
 // Move rules

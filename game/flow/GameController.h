@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+class GamepadCursor;
 class LevelGrid;
 class MoveCounter;
 class PlayerBall;
@@ -134,6 +135,17 @@ public:
     /// One trophy more now; 2 s later its label shows it, and a part it opens is announced.
     Engine::Routine AddTrophyRoutine();
 
+    // The gamepad cursor
+    /// Places a cursor from the cursor template on the current level while a gamepad is connected and no
+    /// cursor is placed (at the level's set-up and when a gamepad connects).
+    void PlaceGamepadCursor();
+    /// Destroys the placed cursor (a cursor also goes with its level).
+    void RemoveGamepadCursor();
+    /// Places the cursor when a gamepad connects and removes it when the last one goes.
+    void OnGamepadConnectionChanged(bool connected);
+    /// The cursor on the current level, or null.
+    GamepadCursor* PlacedGamepadCursor() const { return m_gamepadCursor.Get(); }
+
     /// Played by every tile turn.
     Engine::Ref<SoundHolder> TileRotationSound;
     /// The bodies of the current level whose motion holds back turns: its balls and loose objects.
@@ -145,6 +157,8 @@ protected:
     /// Removes a board left in the scene, reads "LevelInfo" and the save file and counts the trophies;
     /// in level-testing mode sets up the level placed in the scene instead.
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     /// Sets up the level placed in the scene, keeping a copy of it for restarts.
@@ -171,6 +185,7 @@ private:
 
     bool m_levelTestingMode = false;
     Engine::Ref<PlayerBall> m_ballTemplate;
+    Engine::Ref<GamepadCursor> m_gamepadCursorTemplate;
     Engine::Ref<TileReplacementCollidersManager> m_replacementCollidersManager;
     Engine::Ref<TutorialManager> m_tutorial;
     Zemu::Localization::LocalizedString m_partString;
@@ -186,6 +201,7 @@ private:
     std::unique_ptr<Engine::Template> m_testLevelCopy;
     Engine::ResourceRequest m_nextLevelLoadRequest;
     std::vector<Engine::Ref<PlayerBall>> m_balls;
+    Engine::Ref<GamepadCursor> m_gamepadCursor;
     bool m_gameOver = false;
     int m_currentPartIndex = -1;
     int m_currentLevelIndex = -1;

@@ -25,6 +25,8 @@
 #include "game/flow/AdsManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MoveCounter.h"
+#include "game/input/GamepadConnectionManager.h"
+#include "game/input/GamepadCursor.h"
 #include "game/menus/CanvasAspectMatcher.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/sound/SoundHolder.h"
@@ -66,4 +68,7 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<ColoredComponent>();
     Engine::TypeInfo::Of<ColorSchemeAnimator>();
     Engine::TypeInfo::Of<AnimateTitleDotColor>();
+    // Gamepad play
+    Engine::TypeInfo::Of<Brindlet::Input::GamepadConnectionManager>();
+    Engine::TypeInfo::Of<GamepadCursor>();
 }

@@ -6,6 +6,7 @@
 #include "engine/rendering/Screen.h"
 
 #include "support/EngineMatchers.h"
+#include "support/VirtualController.h"
 
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@ namespace
 {
 
 using namespace Engine;
+using Support::VirtualController;
 using testing::ElementsAre;
 
 /// A runtime whose device input is an SDL backend fed with hand-made events (no window).
@@ -165,44 +167,6 @@ TEST_F(SdlInputBackendTest, TextAndOtherEvents)
     EXPECT_FALSE(Send(window));
 }
 
-/// A virtual game controller SDL makes without hardware.
-class VirtualController
-{
-public:
-    explicit VirtualController(const char* name)
-    {
-        SDL_VirtualJoystickDesc description{};
-        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        description.naxes = SDL_CONTROLLER_AXIS_MAX;
-        description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        description.name = name;
-        m_index = SDL_JoystickAttachVirtualEx(&description);
-        m_instance = SDL_JoystickGetDeviceInstanceID(m_index);
-    }
-    ~VirtualController() { Detach(); }
-    bool Attached() const { return m_index >= 0; }
-    void Detach()
-    {
-        if (m_index >= 0)
-            SDL_JoystickDetachVirtual(m_index);
-        m_index = -1;
-    }
-    /// Only once the backend has opened the controller.
-    void SetAxis(SDL_GameControllerAxis axis, Sint16 value)
-    {
-        SDL_JoystickSetVirtualAxis(SDL_JoystickFromInstanceID(m_instance), axis, value);
-    }
-    void SetButton(SDL_GameControllerButton button, bool down)
-    {
-        SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(m_instance), button, down ? 1 : 0);
-    }
-
-private:
-    int m_index = -1;
-    SDL_JoystickID m_instance = -1;
-};
-
 TEST(SdlInputBackend, GameControllersReadInTheCommonLayoutUnderTheirNames)
 {
     Runtime runtime;
@@ -215,8 +179,8 @@ TEST(SdlInputBackend, GameControllersReadInTheCommonLayoutUnderTheirNames)
 
     pad.SetButton(SDL_CONTROLLER_BUTTON_START, true);
     pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
-    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
-    pad.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, VirtualController::FULL);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, VirtualController::FULL);
     runtime.Advance(0.1);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Joystick1Button7));
     EXPECT_TRUE(Input::GetKey(KeyCode::JoystickButton7));
