@@ -11,6 +11,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
         bool hasValue = i + 1 < arguments.size();
         if (argument == "--headless")
             options.headless = true;
+        else if (argument == "--developer")
+            options.developer = true;
         else if (argument == "--frames" && hasValue)
         {
             const std::string& text = arguments[++i];
@@ -38,5 +40,5 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
 
 const char* AppOptions::Usage()
 {
-    return "usage: brindlet [--headless] [--frames N] [--screenshot FILE] [--scene NAME]";
+    return "usage: brindlet [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--developer]";
 }

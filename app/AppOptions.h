@@ -15,6 +15,8 @@ struct AppOptions
     std::optional<std::string> screenshot;
     /// The scene loaded at start.
     std::string scene = "Smoke";
+    /// Adds the developer aids to the start scene (the screenshot key G).
+    bool developer = false;
 
     /// The options, or the reason the arguments are wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

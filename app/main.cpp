@@ -5,11 +5,13 @@
 
 #include "framework/core/registration/ZemuCoreTypes.h"
 #include "framework/services/registration/ZemuServicesTypes.h"
+#include "game/developer/Screenshooter.h"
 #include "game/registration/GameTypes.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -71,6 +73,8 @@ int Run(const AppOptions& options)
     Engine::SceneFile::RegisterSceneFolder();
     if (!Engine::SceneManager::LoadScene(options.scene))
         return 1;
+    if (options.developer)
+        Engine::SceneObject::Create("Screenshooter")->AddComponent<Screenshooter>();
 
     for (int frame = 0; !Engine::Application::QuitRequested(); ++frame)
     {

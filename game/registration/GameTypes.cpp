@@ -20,6 +20,7 @@
 #include "game/customization/SO_BallColor.h"
 #include "game/customization/SO_ColorScheme.h"
 #include "game/customization/SO_ShopCatalog.h"
+#include "game/developer/Screenshooter.h"
 #include "game/effects/GradientHueShifter.h"
 #include "game/effects/RippleImageEffect.h"
 #include "game/flow/AdsManager.h"
@@ -71,4 +72,6 @@ void RegisterGameTypes()
     // Gamepad play
     Engine::TypeInfo::Of<Brindlet::Input::GamepadConnectionManager>();
     Engine::TypeInfo::Of<GamepadCursor>();
+    // Developer aids
+    Engine::TypeInfo::Of<Screenshooter>();
 }
