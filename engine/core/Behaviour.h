@@ -7,7 +7,9 @@
 namespace Engine
 {
 
+class Collider;
 class Collider2D;
+class Collision;
 class Collision2D;
 
 /// A component with an enabled flag that the engine calls back: at creation, enabling, start,
@@ -65,6 +67,16 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
+    /// Two solid 3D colliders began to overlap.
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    /// Two solid 3D colliders still overlap (once per physics step).
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    /// Two solid 3D colliders stopped overlapping.
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    /// A 3D trigger and another 3D collider began to overlap; other is the other side's collider.
+    virtual void OnTriggerEnter(Collider* other) { (void)other; }
+    virtual void OnTriggerStay(Collider* other) { (void)other; }
+    virtual void OnTriggerExit(Collider* other) { (void)other; }
 
     // Hierarchy callbacks (to created behaviours of active objects)
     /// The parent of this object, or of an object above it, changed.

@@ -22,6 +22,11 @@ PhysicsWorld3D& PhysicsWorld3D::Current()
     return Runtime::Current().System<PhysicsWorld3D>();
 }
 
+void PhysicsWorld3D::PhysicsStep(float)
+{
+    m_contacts.Step(m_colliders);
+}
+
 void PhysicsWorld3D::Add(Collider& collider)
 {
     if (std::find(m_colliders.begin(), m_colliders.end(), &collider) == m_colliders.end())

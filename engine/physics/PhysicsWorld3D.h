@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ContactTracker3D.h"
 #include "engine/physics/ConvexShape3D.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -14,7 +15,8 @@ namespace Engine
 class Collider;
 
 /// The 3D colliders of one runtime (made on first use through Runtime::System) and the queries over
-/// them. There is no 3D solver: queries test each enabled collider's shape where its transform is now.
+/// them. There is no 3D solver: queries test each enabled collider's shape where its transform is now,
+/// and after each physics step the colliders that overlap get their contact and trigger callbacks.
 class PhysicsWorld3D : public EngineSystem
 {
 public:
@@ -30,6 +32,10 @@ public:
     /// Whether queries that use the global setting report triggers; true by default.
     bool QueriesHitTriggers() const { return m_queriesHitTriggers; }
     void SetQueriesHitTriggers(bool hit) { m_queriesHitTriggers = hit; }
+
+    // Stepping
+    /// Raises the contact and trigger callbacks of the colliders as they stand now.
+    void PhysicsStep(float deltaTime) override;
 
     // Colliders
     void Add(Collider& collider);
@@ -51,6 +57,7 @@ private:
 
     std::vector<Collider*> m_colliders;
     bool m_queriesHitTriggers = true;
+    ContactTracker3D m_contacts;
 };
 
 } // namespace Engine
