@@ -7,6 +7,18 @@
 #include "framework/services/fonts/FA_GlobalReplacer.h"
 #include "framework/services/fonts/TextFontSetting.h"
 #include "framework/services/fonts/TextFontSettingApplier.h"
+#include "framework/services/events/CollisionEnterHandler.h"
+#include "framework/services/events/CollisionEnterHandler2D.h"
+#include "framework/services/events/CollisionExitHandler.h"
+#include "framework/services/events/CollisionExitHandler2D.h"
+#include "framework/services/events/CollisionStayHandler.h"
+#include "framework/services/events/CollisionStayHandler2D.h"
+#include "framework/services/events/TriggerEnterHandler.h"
+#include "framework/services/events/TriggerEnterHandler2D.h"
+#include "framework/services/events/TriggerExitHandler.h"
+#include "framework/services/events/TriggerExitHandler2D.h"
+#include "framework/services/events/TriggerStayHandler.h"
+#include "framework/services/events/TriggerStayHandler2D.h"
 #include "framework/services/factory/GenericFactory.h"
 #include "framework/services/factory/XFactory.h"
 #include "framework/services/factory/XFactoryBehaviour.h"
@@ -45,6 +57,18 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<Fonts::TextFontSetting>();
     Engine::TypeInfo::Of<Fonts::TextFontSettingApplier>();
     Engine::TypeInfo::Of<ParseAwesome::FA_GlobalReplacer>();
+    Engine::TypeInfo::Of<Events::CollisionEnterHandler>();
+    Engine::TypeInfo::Of<Events::CollisionEnterHandler2D>();
+    Engine::TypeInfo::Of<Events::CollisionExitHandler>();
+    Engine::TypeInfo::Of<Events::CollisionExitHandler2D>();
+    Engine::TypeInfo::Of<Events::CollisionStayHandler>();
+    Engine::TypeInfo::Of<Events::CollisionStayHandler2D>();
+    Engine::TypeInfo::Of<Events::TriggerEnterHandler>();
+    Engine::TypeInfo::Of<Events::TriggerEnterHandler2D>();
+    Engine::TypeInfo::Of<Events::TriggerExitHandler>();
+    Engine::TypeInfo::Of<Events::TriggerExitHandler2D>();
+    Engine::TypeInfo::Of<Events::TriggerStayHandler>();
+    Engine::TypeInfo::Of<Events::TriggerStayHandler2D>();
     Engine::TypeInfo::Of<Factory::GenericFactory>();
     Engine::TypeInfo::Of<Factory::XFactory>();
     Engine::TypeInfo::Of<Factory::XFactoryBehaviour>();
