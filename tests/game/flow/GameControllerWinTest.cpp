@@ -99,6 +99,16 @@ TEST_F(GameControllerWin, TheTwelfthTrophyAnnouncesPartTwoTwoSecondsLater)
     EXPECT_TRUE(lockAnimator->IsTriggerSet(Animator::StringToHash("Unlock")));
 }
 
+TEST_F(GameControllerWin, OutsideLevelTestingModeABoardLeftInTheSceneIsRemovedAtStart)
+{
+    auto placed = SceneFile::Build(FallingBall().Build());
+    ASSERT_TRUE(placed) << placed.Error();
+    StartLevelController();
+    EXPECT_FALSE(placed->front()->IsAlive());
+    EXPECT_EQ(Level(), nullptr);
+    EXPECT_TRUE(FileSystem::Exists(SavePath()));
+}
+
 TEST_F(GameControllerWin, InLevelTestingModeThePlacedLevelIsPlayedWithoutFiles)
 {
     auto placed = SceneFile::Build(FallingBall().Build());
