@@ -8,8 +8,6 @@
 #include "game/customization/CustomizationManager.h"
 #include "game/customization/SO_ColorScheme.h"
 
-#include <ranges>
-
 namespace
 {
 
@@ -47,9 +45,10 @@ void ColorSchemeAnimator::CreateAnimatorsForCurrentColorScheme()
 
 void ColorSchemeAnimator::DestroyAllAnimators()
 {
-    for (const Engine::Ref<ColorSchemeAnimator>& animator : std::views::reverse(s_colorSchemeAnimators))
-        if (animator)
-            Engine::Object::Destroy(animator->GetSceneObject());
+    for (auto animator = s_colorSchemeAnimators.rbegin(); animator != s_colorSchemeAnimators.rend();
+         ++animator)
+        if (*animator)
+            Engine::Object::Destroy((*animator)->GetSceneObject());
     s_colorSchemeAnimators.clear();
 }
 
