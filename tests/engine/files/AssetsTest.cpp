@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
-
 #include <thread>
 
 namespace
@@ -42,13 +42,20 @@ protected:
         AssetFolders::SetRoot({});
     }
     /// Runs frames until done is set (the background read has come back).
-    void FramesUntil(const bool& done)
+    /// Runs frames until the background work is done, giving it up to 20 s of real time.
+    template <class Condition>
+    void FramesUntil(Condition done)
     {
-        for (int i = 0; i < 100000 && !done; ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
         {
             runtime.Advance(0.01);
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
+    }
+    void FramesUntil(const bool& done)
+    {
+        FramesUntil([&] { return done; });
     }
 
     Support::TempFolder tempFolder{"assets"};
@@ -143,11 +150,7 @@ TEST_F(AssetsTest, ARequestTellsWhenItIsDoneAndKeepsItsResourceLoaded)
     ASSERT_TRUE(request);
     EXPECT_FALSE(request.IsDone());
     EXPECT_EQ(request.GetAsset(), nullptr);
-    for (int i = 0; i < 100000 && !request.IsDone(); ++i)
-    {
-        runtime.Advance(0.01);
-        std::this_thread::yield();
-    }
+    FramesUntil([&] { return request.IsDone(); });
     ASSERT_TRUE(request.IsDone());
     ASSERT_NE(request.GetAsset<TextAsset>(), nullptr);
     EXPECT_EQ(request.GetAsset<TextAsset>()->Text(), "7");
@@ -156,8 +159,7 @@ TEST_F(AssetsTest, ARequestTellsWhenItIsDoneAndKeepsItsResourceLoaded)
 
     LogCapture capture;
     ResourceRequest missing = ResourceRequest::Start<TextAsset>("Nothing");
-    for (int i = 0; i < 100000 && !missing.IsDone(); ++i)
-        runtime.Advance(0.01);
+    FramesUntil([&] { return missing.IsDone(); });
     EXPECT_TRUE(missing.IsDone());
     EXPECT_EQ(missing.GetAsset(), nullptr);
     EXPECT_FALSE(ResourceRequest());
