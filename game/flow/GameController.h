@@ -146,6 +146,10 @@ public:
     /// The cursor on the current level, or null.
     GamepadCursor* PlacedGamepadCursor() const { return m_gamepadCursor.Get(); }
 
+    // The game screen
+    /// The count of board turns left, or null.
+    MoveCounter* GlobalRotCounter() const { return m_globalRotCounter.Get(); }
+
     /// Played by every tile turn.
     Engine::Ref<SoundHolder> TileRotationSound;
     /// The bodies of the current level whose motion holds back turns: its balls and loose objects.

@@ -15,12 +15,14 @@
 #include "game/board/PlayerBall.h"
 #include "game/flow/MoveCounter.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialMove.h"
 
 #include "game/flow/ControllerFixture.h"
 #include "support/LevelTemplateBuilder.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Support
 {
@@ -51,6 +53,9 @@ protected:
         unlockedPartText = Engine::SceneObject::Create("Unlocked")->AddComponent<Engine::RichTextLabel>();
         lockAnimator = Engine::SceneObject::Create("Lock")->AddComponent<Engine::Animator>();
         tutorial = Engine::SceneObject::Create("Tutorial")->AddComponent<TutorialManager>();
+        // Teaching lasts while steps remain: one that waits for a tile turn.
+        StoredFields::SetField(tutorial, "_tutorialMoves",
+                               std::vector<TutorialMove>{{"", TutorialStep::TileRotation}});
     }
 
     /// The game controller wired to the fixture's pieces (its start runs in the next frame).

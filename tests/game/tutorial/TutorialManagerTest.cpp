@@ -1,0 +1,202 @@
+#include "game/tutorial/TutorialManager.h"
+
+#include "engine/core/Transform.h"
+#include "engine/diagnostics/LogCapture.h"
+#include "game/board/LevelGrid.h"
+#include "game/flow/GameController.h"
+#include "game/flow/MoveCounter.h"
+
+#include "game/tutorial/TutorialFixture.h"
+#include "support/EngineMatchers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Engine::IsNear;
+using testing::ElementsAre;
+
+constexpr const char* UNSOLVABLE_WARNING =
+    "Level can't be completed with a rotation of 180. Should that not be "
+    "the case, because the level got a new layout, change the value at "
+    "this point!";
+
+class TutorialManagerTest : public Support::TutorialFixture
+{
+protected:
+    /// The first level through both tile-turn steps, at the board-turn step.
+    void ReachTheBoardTurnStep()
+    {
+        PlayFirstLevel();
+        TurnTile(0);
+        TurnTile(1);
+        ASSERT_EQ(tutorial->CurrentStep(), TutorialStep::GridRotation);
+    }
+    /// The board-turn step and a first left board turn, settled, at the counter step.
+    void ReachTheCounterStep()
+    {
+        ReachTheBoardTurnStep();
+        StartBoardTurn(true);
+        Settle();
+        ASSERT_EQ(tutorial->CurrentStep(), TutorialStep::KeepAnEyeOnMoveCount);
+    }
+};
+
+TEST_F(TutorialManagerTest, TheFirstLevelStartsWithEveryTileGlowing)
+{
+    LevelGrid* level = PlayFirstLevel();
+    EXPECT_TRUE(tutorial->IsTeaching());
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::TileRotation);
+    EXPECT_EQ(textLabel->Text(), "tutorial.tile1");
+    // The three free tiles of the middle row, and the locked start and goal.
+    ASSERT_EQ(level->Tiles().size(), 5u);
+    ASSERT_EQ(LiveGlows(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+    {
+        Engine::Transform* glow = tutorial->GlowTiles()[i]->GetTransform();
+        EXPECT_EQ(glow->Parent(), level->GetTransform());
+        EXPECT_THAT(glow->LocalPosition(), IsNear(level->Tiles()[i]->GetTransform()->LocalPosition()));
+    }
+}
+
+TEST_F(TutorialManagerTest, AGlowRisesHoldsAndFalls)
+{
+    Play(0, 0);
+    Engine::SpriteRenderer* glow = tutorial->GlowTiles().front().Get();
+    GameSeconds(0.2);
+    EXPECT_NEAR(glow->GetColor().a, 0.5f, 0.1f);
+    GameSeconds(0.25);
+    EXPECT_FLOAT_EQ(glow->GetColor().a, 1.0f) << "lit after 0.4 s";
+    GameSeconds(0.15);
+    EXPECT_FLOAT_EQ(glow->GetColor().a, 1.0f) << "held for 0.25 s";
+    GameSeconds(0.25);
+    EXPECT_NEAR(glow->GetColor().a, 0.5f, 0.1f);
+    GameSeconds(0.2);
+    EXPECT_LT(glow->GetColor().a, 0.15f) << "out, and rising again";
+}
+
+TEST_F(TutorialManagerTest, TileTurnsWalkTheTileStepsAndTheNextOneEndsTheGlows)
+{
+    PlayFirstLevel();
+    TurnTile(0);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::TileRotation);
+    EXPECT_EQ(textLabel->Text(), "tutorial.tile2");
+    EXPECT_EQ(LiveGlows(), 5u) << "only the text changes";
+
+    TurnTile(1);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::GridRotation);
+    EXPECT_EQ(textLabel->Text(), "tutorial.board");
+    EXPECT_EQ(LiveGlows(), 0u);
+
+    TurnTile(2);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::GridRotation) << "a tile turn outside a tile step";
+}
+
+TEST_F(TutorialManagerTest, ALeftBoardTurnGrowsTheCounterInBoldHalfASecondLater)
+{
+    ReachTheBoardTurnStep();
+    StartBoardTurn(true);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::KeepAnEyeOnMoveCount);
+    EXPECT_EQ(textLabel->Text(), "tutorial.count");
+    GameSeconds(0.45);
+    EXPECT_FLOAT_EQ(CounterScale(), 1.0f);
+    EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
+    GameSeconds(0.1);
+    EXPECT_EQ(CounterStyle(), Engine::FontStyle::Bold);
+    GameSeconds(COUNTER_SETTLED);
+    EXPECT_THAT(counter->GetTransform()->LocalScale(), IsNear(Engine::Vector3(2, 2, 2)));
+}
+
+TEST_F(TutorialManagerTest, ASecondLeftTurnReachesTheEndAndTheCounterShrinksBack)
+{
+    ReachTheCounterStep();
+    ASSERT_FLOAT_EQ(CounterScale(), 2.0f);
+    Engine::LogCapture log;
+    StartBoardTurn(true);
+    EXPECT_EQ(Level()->TargetRotation(), 180);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::End);
+    EXPECT_EQ(textLabel->Text(), "tutorial.end");
+    EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
+    GameSeconds(COUNTER_SETTLED);
+    EXPECT_THAT(counter->GetTransform()->LocalScale(), IsNear(Engine::Vector3::One()));
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Warning).empty());
+}
+
+TEST_F(TutorialManagerTest, ARightTurnInsteadShowsTheMessedUpStepWithItsWarning)
+{
+    ReachTheCounterStep();
+    Engine::LogCapture log;
+    StartBoardTurn(false);
+    EXPECT_EQ(Level()->TargetRotation(), 0);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::MessedUp);
+    EXPECT_EQ(textLabel->Text(), "tutorial.messedUp");
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Warning), ElementsAre(UNSOLVABLE_WARNING));
+    EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
+    GameSeconds(COUNTER_SETTLED);
+    EXPECT_THAT(counter->GetTransform()->LocalScale(), IsNear(Engine::Vector3::One()));
+}
+
+TEST_F(TutorialManagerTest, AnEndBeforeTheCounterGrewCancelsTheGrowth)
+{
+    ReachTheBoardTurnStep();
+    StartBoardTurn(true);
+    Settle();
+    StartBoardTurn(true);
+    ASSERT_EQ(tutorial->CurrentStep(), TutorialStep::End);
+    GameSeconds(COUNTER_SETTLED);
+    EXPECT_FLOAT_EQ(CounterScale(), 1.0f);
+    EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
+}
+
+TEST_F(TutorialManagerTest, RestartingTheLevelStartsAgainFromTheFirstStep)
+{
+    ReachTheCounterStep();
+    controller->CleanUpLevel();
+    EXPECT_FALSE(tutorial->IsTeaching());
+    EXPECT_EQ(textLabel->Text(), "");
+    EXPECT_FLOAT_EQ(CounterScale(), 1.0f);
+    EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
+
+    controller->LoadLevel(false);
+    runtime.Advance(FRAME);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::TileRotation);
+    EXPECT_EQ(tutorial->CurrentTutorialIndex(), 0);
+    EXPECT_EQ(textLabel->Text(), "tutorial.tile1");
+    EXPECT_EQ(LiveGlows(), 5u);
+}
+
+TEST_F(TutorialManagerTest, TheStepsRunningOutEndTheTeaching)
+{
+    StoredFields::SetField(tutorial, "_tutorialMoves",
+                           std::vector<TutorialMove>{{"tutorial.tile1", TutorialStep::TileRotation}});
+    PlayFirstLevel();
+    ASSERT_TRUE(tutorial->IsTeaching());
+    TurnTile(0);
+    EXPECT_FALSE(tutorial->IsTeaching());
+    EXPECT_EQ(textLabel->Text(), "tutorial.tile1");
+}
+
+TEST_F(TutorialManagerTest, StoppingRemovesExactlyItsListeners)
+{
+    LevelGrid* level = PlayFirstLevel();
+    std::size_t boardListeners = level->onRotationStart.Count();
+    tutorial->StopTutorial();
+    EXPECT_EQ(level->onRotationStart.Count(), boardListeners - 1);
+    for (const auto& tile : level->Tiles())
+        EXPECT_EQ(tile->onRotationStart.ListenerCount(), 0u);
+    TurnTile(0);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::None);
+}
+
+TEST(TutorialMove, AStepIsStoredAsItsTextKeyAndNumber)
+{
+    TutorialMove move =
+        StoredFields::Read<TutorialMove>({{"text", {{"_key", "tutorial.count"}}}, {"step", 3}});
+    EXPECT_EQ(move.text.Key(), "tutorial.count");
+    EXPECT_EQ(move.step, TutorialStep::KeepAnEyeOnMoveCount);
+    EXPECT_EQ(StoredFields::Write(move).dump(), R"({"step":3,"text":{"_key":"tutorial.count"}})");
+}
+
+} // namespace
