@@ -32,6 +32,8 @@ namespace
 {
 
 constexpr float PORTAL_ZONE = 0.8f;
+/// How much darker a locked tile is drawn.
+constexpr float LOCKED_SHADE = 0.72f;
 /// Thickness of the bars that draw walls.
 constexpr float WALL_PICTURE = 0.08f;
 
@@ -141,7 +143,7 @@ LevelTemplateBuilder::LevelTemplateBuilder(int size, bool pictures) : m_size(siz
     if (m_pictures && size > 0)
     {
         auto side = static_cast<float>(size) + 0.3f;
-        m_root->children.push_back(SpriteNode("Backdrop", Engine::VectorSprites::TILE, {}, {side, side}, 0,
+        m_root->children.push_back(SpriteNode("Backdrop", Engine::VectorSprites::SQUARE, {}, {side, side}, 0,
                                               BACKDROP, ORDER_BACKDROP));
     }
 }
@@ -212,7 +214,7 @@ LevelTemplateBuilder& LevelTemplateBuilder::Lock(int column, int row)
         for (float x : {-0.38f, 0.38f})
             for (float y : {-0.38f, 0.38f})
                 lock.children.push_back(SpriteNode("Screw", Engine::VectorSprites::CIRCLE, {x, y},
-                                                   {0.12f, 0.12f}, 0, STEEL, ORDER_MARK));
+                                                   {0.13f, 0.13f}, 0, STEEL, ORDER_MARK));
     else
         for (float x : {-0.3f, 0.3f})
         {
@@ -222,9 +224,12 @@ LevelTemplateBuilder& LevelTemplateBuilder::Lock(int column, int row)
             lock.children.push_back(std::move(screw));
         }
     Cell(column, row).children.push_back(std::move(lock));
-    if (m_pictures && !Picture(column, row).children.empty())
-        Picture(column, row).children.front().components.front().fields["color"] =
-            ColorField(Darker(TILE, 0.7f));
+    if (m_pictures)
+        // A locked tile sits darker, its screws standing out.
+        for (Node& part : Picture(column, row).children)
+            if (part.name == "Tile" || part.name == "Groove")
+                part.components.front().fields["color"] =
+                    ColorField(Darker(part.name == "Tile" ? TILE : GROOVE, LOCKED_SHADE));
     return *this;
 }
 
