@@ -194,4 +194,15 @@ Signal SoundEffects::TrophyWin()
     return Finished(std::move(signal));
 }
 
+Signal SoundEffects::TrophyFail()
+{
+    Signal signal(2, 1.6);
+    const double falling[] = {67, 63, 60}; // G4 E flat 4 C4
+    for (int i = 0; i < 3; ++i)
+        signal.Mix(Synth::Pluck(Synth::Midi(falling[i]), 0.9, 0.3f), 0.16 * i, 0.5f, 0.25f - 0.25f * i);
+    signal.Mix(Synth::Pad(Synth::Midi(48), 1.2, 0.05, 0.8), 0.32, 0.18f, 0.0f);
+    signal.Echo(0.17, 0.23, 0.2f, 0.18f, 0.6f, false);
+    return Finished(std::move(signal));
+}
+
 } // namespace SoundGen

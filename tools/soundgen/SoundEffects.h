@@ -27,6 +27,8 @@ public:
     static Signal Teleport();
     /// A trophy won: a plucked arpeggio opening into a ringing chord.
     static Signal TrophyWin();
+    /// A trophy missed: three soft plucked notes falling to a low hum.
+    static Signal TrophyFail();
 };
 
 } // namespace SoundGen

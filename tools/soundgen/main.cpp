@@ -27,6 +27,7 @@ constexpr Sound SOUNDS[] = {
     {"PartUnlock", SoundGen::SoundEffects::PartUnlock},
     {"Teleport", SoundGen::SoundEffects::Teleport},
     {"TileRotate", SoundGen::SoundEffects::TileRotate},
+    {"TrophyFail", SoundGen::SoundEffects::TrophyFail},
     {"TrophyWin", SoundGen::SoundEffects::TrophyWin},
 };
 
