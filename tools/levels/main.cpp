@@ -2,9 +2,10 @@
 //   levels check FILE|FOLDER...          refuses broken level files, naming the file, the line and the cell
 //   levels replay [--assets DIR] FILE...  plays each stored solution headless on the real game (on the
 //                                        templates built into DIR when given, else on the files' own)
-//   levels solve [--workers N] [--write] FILE|FOLDER...
+//   levels solve [--workers N] [--max-actions N] [--max-plays N] [--write] FILE|FOLDER...
 //                                        searches each level's shortest solution; --write stores it
-//   levels preview FILE PICTURE          draws a level into a PNG
+//   levels preview [--pixels N] FILE PICTURE
+//                                        draws a level into a square PNG
 //   levels build [--workers N] CONTENT ASSETS
 //                                        checks every level of CONTENT and writes its template, its preview,
 //                                        "LevelInfo", the ball template and the solver table into ASSETS
@@ -15,6 +16,7 @@
 
 #include "engine/files/FileSystem.h"
 #include "engine/scene/SceneFile.h"
+#include "game/flow/GameController.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFolder.h"
 #include "tools/levels/LevelPreview.h"
@@ -45,12 +47,13 @@ constexpr const char* TABLE = "Levels/SolverTable.md";
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: levels check FILE|FOLDER...\n"
-                         "       levels replay [--assets DIR] FILE...\n"
-                         "       levels solve [--workers N] [--write] FILE|FOLDER...\n"
-                         "       levels preview FILE PICTURE\n"
-                         "       levels build [--workers N] CONTENT ASSETS\n"
-                         "       levels table [--content] CONTENT TABLE\n");
+    std::fprintf(stderr,
+                 "usage: levels check FILE|FOLDER...\n"
+                 "       levels replay [--assets DIR] FILE...\n"
+                 "       levels solve [--workers N] [--max-actions N] [--max-plays N] [--write] FILE...\n"
+                 "       levels preview [--pixels N] FILE PICTURE\n"
+                 "       levels build [--workers N] CONTENT ASSETS\n"
+                 "       levels table [--content] CONTENT TABLE\n");
     return 2;
 }
 
@@ -59,6 +62,11 @@ struct Arguments
 {
     std::vector<std::string> names;
     int workers = 1;
+    /// Side of a preview in pixels.
+    int pixels = LevelPreview::PIXELS;
+    /// Search limits of the solver (0: its own).
+    int maxActions = 0;
+    int maxPlays = 0;
     bool write = false;
     bool content = false;
     std::string assets;
@@ -70,6 +78,12 @@ struct Arguments
         {
             if (words[i] == "--workers" && i + 1 < words.size())
                 arguments.workers = std::max(1, std::atoi(words[++i].c_str()));
+            else if (words[i] == "--pixels" && i + 1 < words.size())
+                arguments.pixels = std::max(16, std::atoi(words[++i].c_str()));
+            else if (words[i] == "--max-actions" && i + 1 < words.size())
+                arguments.maxActions = std::max(1, std::atoi(words[++i].c_str()));
+            else if (words[i] == "--max-plays" && i + 1 < words.size())
+                arguments.maxPlays = std::max(1, std::atoi(words[++i].c_str()));
             else if (words[i] == "--assets" && i + 1 < words.size())
                 arguments.assets = words[++i];
             else if (words[i] == "--write")
@@ -199,11 +213,15 @@ std::string ActionsText(const std::vector<LevelAction>& actions)
 }
 
 /// The solver's finding for a level, printed for people.
-SolverResult SolveAndReport(const std::string& file, const LevelSource& source, int workers)
+SolverResult SolveAndReport(const std::string& file, const LevelSource& source, const Arguments& arguments)
 {
     auto start = std::chrono::steady_clock::now();
     LevelSolver::Limits limits;
-    limits.workers = workers;
+    limits.workers = arguments.workers;
+    if (arguments.maxActions > 0)
+        limits.maxActions = arguments.maxActions;
+    if (arguments.maxPlays > 0)
+        limits.maxReplays = arguments.maxPlays;
     // The search plays boards without their pictures: nothing in them touches the physics.
     LevelSolver solver(LevelTemplateWriter::Template(source, false), LevelTemplateWriter::BallTemplate(false),
                        source.limit.value_or(0), limits);
@@ -234,7 +252,7 @@ int Solve(const Arguments& arguments)
             ++failed;
             continue;
         }
-        SolverResult result = SolveAndReport(file, source, arguments.workers);
+        SolverResult result = SolveAndReport(file, source, arguments);
         failed += result.solved ? 0 : 1;
         if (result.solved && arguments.write)
         {
@@ -252,7 +270,8 @@ int Preview(const Arguments& arguments)
         return Usage();
     std::optional<LevelSource> source = CheckedLevel(arguments.names[0]);
     return source && LevelPreview::Render(LevelTemplateWriter::Template(*source),
-                                          LevelTemplateWriter::BallTemplate(), arguments.names[1])
+                                          LevelTemplateWriter::BallTemplate(), arguments.names[1],
+                                          arguments.pixels)
                ? 0
                : 1;
 }
@@ -328,7 +347,7 @@ int Build(const Arguments& arguments)
             current.Set(*row);
             continue;
         }
-        SolverResult result = SolveAndReport(level.path, source, arguments.workers);
+        SolverResult result = SolveAndReport(level.path, source, arguments);
         if (!result.solved)
         {
             std::printf("%s: the solver finds no solution within the limit of %d\n", level.path.c_str(),
@@ -343,6 +362,48 @@ int Build(const Arguments& arguments)
         return 1;
     std::printf("%zu levels built into %s\n", levels->size(), resources.c_str());
     return failed == 0 ? 0 : 1;
+}
+
+/// The shipped content's rules: five parts of at least 13 levels each (so every trophy requirement can be
+/// met), the least actions rising from part to part on average, at most one level in five falling to a
+/// single action, and the tutorial's level solved by two board turns within a limit of 2.
+std::vector<std::string> ContentRules(const SolverTable& table)
+{
+    constexpr int PARTS = 5;
+    constexpr int LEVELS_PER_PART = 13;
+    std::vector<std::string> problems;
+    std::vector<SolverTable::PartSummary> parts = table.Summary();
+    if (static_cast<int>(parts.size()) != PARTS)
+        problems.push_back("the game ships " + std::to_string(PARTS) + " parts, the table holds " +
+                           std::to_string(parts.size()));
+    int levels = 0;
+    int singles = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+    {
+        const SolverTable::PartSummary& part = parts[i];
+        if (i < GameController::TROPHY_REQUIREMENTS.size() && levels < GameController::TROPHY_REQUIREMENTS[i])
+            problems.push_back(
+                part.part + ": opens at " + std::to_string(GameController::TROPHY_REQUIREMENTS[i]) +
+                " trophies, but the parts before it hold " + std::to_string(levels) + " levels");
+        if (part.levels < LEVELS_PER_PART)
+            problems.push_back(part.part + ": " + std::to_string(part.levels) + " levels, fewer than " +
+                               std::to_string(LEVELS_PER_PART));
+        if (i > 0 && part.averageLeastActions <= parts[i - 1].averageLeastActions)
+            problems.push_back(part.part + ": its least actions do not rise on average over " +
+                               parts[i - 1].part + "'s");
+        levels += part.levels;
+        singles += part.singleActionLevels;
+    }
+    if (singles * 5 > levels)
+        problems.push_back(std::to_string(singles) + " of " + std::to_string(levels) +
+                           " levels fall to a single action, more than one in five");
+    auto tutorial = table.Rows().find("Part_01/Level_001");
+    if (tutorial == table.Rows().end() || tutorial->second.limit != 2 || tutorial->second.leastActions != 2 ||
+        tutorial->second.boardTurns != 2)
+        problems.push_back(
+            "Part_01/Level_001: the tutorial's level is solved by two board turns at the least, "
+            "within a limit of 2");
+    return problems;
 }
 
 int Table(const Arguments& arguments)
@@ -369,6 +430,11 @@ int Table(const Arguments& arguments)
                                std::to_string(row->limit));
         else if (row->leastActions > row->storedActions)
             problems.push_back(level.Name() + ": its stored solution is shorter than the solver's");
+    }
+    if (arguments.content)
+    {
+        std::vector<std::string> broken = ContentRules(table);
+        problems.insert(problems.end(), broken.begin(), broken.end());
     }
     for (const std::string& problem : problems)
         std::printf("%s\n", problem.c_str());
