@@ -5,8 +5,9 @@ namespace Engine
 
 struct PointerEventData;
 
-/// A behaviour that hears of a pointer pressed over its object's 2D collider, or over a collider below its
-/// object when no object between them handles presses (the nearest handler up the hierarchy takes it).
+/// A behaviour that hears of a pointer pressed over its object (a UI graphic or a 2D collider), or over one
+/// below its object when no object between them handles presses (the nearest handler up the hierarchy takes
+/// it).
 class IPointerDownHandler
 {
 public:

@@ -14,6 +14,9 @@ public:
     virtual ~InputBackend() = default;
     /// Appends the events that arrived since the last poll, in order; called at the start of each frame.
     virtual void Poll(std::vector<InputEvent>& events) = 0;
+    /// Asks the device for typed text (an on-screen keyboard, the system's text composition) or stops
+    /// asking; nothing by default.
+    virtual void SetTextInput(bool active) { (void)active; }
 };
 
 } // namespace Engine

@@ -166,4 +166,11 @@ void InputSystem::ApplyJoystickConnection(const InputEvent& event)
         m_keys.ReleaseJoystick(event.joystick);
 }
 
+void InputSystem::SetTextInputActive(bool active)
+{
+    m_textInputActive = active;
+    if (m_device)
+        m_device->SetTextInput(active);
+}
+
 } // namespace Engine

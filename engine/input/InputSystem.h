@@ -84,6 +84,9 @@ public:
     // Text
     /// What was typed in this frame.
     const std::string& InputString() const { return m_inputString; }
+    /// Asks the device layer for typed text (an input field has the focus) or stops asking.
+    void SetTextInputActive(bool active);
+    bool TextInputActive() const { return m_textInputActive; }
 
 private:
     using AxisValues = std::array<float, JOYSTICK_AXIS_AMOUNT>;
@@ -110,6 +113,7 @@ private:
     std::vector<std::string> m_joystickNames;
     std::vector<AxisValues> m_joystickAxes;
     std::string m_inputString;
+    bool m_textInputActive = false;
 };
 
 } // namespace Engine

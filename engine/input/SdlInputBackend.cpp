@@ -492,4 +492,12 @@ bool SdlInputBackend::ProcessEvent(const void* sdlEvent)
     }
 }
 
+void SdlInputBackend::SetTextInput(bool active)
+{
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 } // namespace Engine

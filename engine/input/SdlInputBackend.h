@@ -43,6 +43,7 @@ public:
     /// application to quit.
     void SetOtherEventHandler(std::function<void(const void* sdlEvent)> handler);
     void Poll(std::vector<InputEvent>& events) override;
+    void SetTextInput(bool active) override;
 
 private:
     struct Devices;

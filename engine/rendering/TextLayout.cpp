@@ -6,6 +6,8 @@
 #include "engine/rendering/TextSpriteAsset.h"
 #include "engine/rendering/Texture.h"
 
+#include "engine/text/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -53,35 +55,6 @@ struct Row
     float skip = 0;
 };
 
-/// The codepoint starting at text[index], moving index past it; U+FFFD for a malformed sequence.
-char32_t DecodeUtf8(std::string_view text, std::size_t& index)
-{
-    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    unsigned char lead = byte(index);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || index + length > text.size())
-    {
-        ++index;
-        return U'\uFFFD';
-    }
-    char32_t codepoint = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (int i = 1; i < length; ++i)
-    {
-        if ((byte(index + i) & 0xC0) != 0x80)
-        {
-            ++index;
-            return U'\uFFFD';
-        }
-        codepoint = (codepoint << 6) | (byte(index + i) & 0x3F);
-    }
-    index += length;
-    return codepoint;
-}
-
 FontStyle Combine(FontStyle base, bool bold, bool italic)
 {
     return static_cast<FontStyle>(static_cast<int>(base) | (bold ? 1 : 0) | (italic ? 2 : 0));
@@ -124,7 +97,7 @@ std::vector<Atom> MakeAtoms(const std::vector<TextRun>& runs, const TextLayoutSe
         char32_t previous = 0;
         for (std::size_t index = 0; index < run.text.size();)
         {
-            char32_t codepoint = DecodeUtf8(run.text, index);
+            char32_t codepoint = Utf8::Next(run.text, index);
             Atom atom{codepoint, &face, pixels, run.color};
             atom.monospace = monospace;
             atom.character = character++;

@@ -68,10 +68,15 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
 bool Graphic::Raycast(const Vector2& screenPoint) const
 {
     const RectTransform* rectTransform = GetRectTransform();
+    return rectTransform && Raycast(screenPoint, Canvas::LocalToScreen(*rectTransform));
+}
+
+bool Graphic::Raycast(const Vector2& screenPoint, const Matrix4x4& localToScreen) const
+{
+    const RectTransform* rectTransform = GetRectTransform();
     if (!rectTransform)
         return false;
-    Matrix4x4 toScreen = Canvas::LocalToScreen(*rectTransform);
-    Vector3 local = toScreen.Inverse().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});
+    Vector3 local = localToScreen.Inverse().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});
     return rectTransform->Rect().Contains({local.x, local.y});
 }
 

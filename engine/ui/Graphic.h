@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/VertexHelper.h"
@@ -59,7 +60,9 @@ public:
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
     /// True when screenPoint (pixels, origin bottom-left) lies on the graphic's rectangle as its canvas shows
     /// it.
-    virtual bool Raycast(const Vector2& screenPoint) const;
+    bool Raycast(const Vector2& screenPoint) const;
+    /// The same where localToScreen maps the graphic's space to the screen.
+    virtual bool Raycast(const Vector2& screenPoint, const Matrix4x4& localToScreen) const;
 
     // Place
     /// The object's transform when it is a rect transform, else null.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/ExecuteEvents.h"
 
 #include <array>
 
@@ -73,26 +74,14 @@ private:
 template <class Handler>
 SceneObject* PointerEvents::FindHandler(SceneObject* object)
 {
-    for (; IsAlive(object); object = object->Parent())
-        for (Behaviour* behaviour : object->GetComponents<Behaviour>())
-            if (behaviour->IsActiveAndEnabled() && dynamic_cast<Handler*>(behaviour))
-                return object;
-    return nullptr;
+    return ExecuteEvents::GetEventHandler<Handler>(object);
 }
 
 template <class Handler>
 SceneObject* PointerEvents::Bubble(SceneObject* object, void (Handler::*call)(const PointerEventData&),
                                    const PointerEventData& pointer)
 {
-    SceneObject* handler = FindHandler<Handler>(object);
-    if (!handler)
-        return nullptr;
-    Ref<SceneObject> alive(handler);
-    for (Behaviour* behaviour : handler->GetComponents<Behaviour>())
-        if (alive && IsAlive(behaviour) && behaviour->IsActiveAndEnabled())
-            if (auto* typed = dynamic_cast<Handler*>(behaviour))
-                (typed->*call)(pointer);
-    return handler;
+    return ExecuteEvents::ExecuteHierarchy(object, call, pointer);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/RectTransform.h"
@@ -62,6 +63,7 @@ UISystem* UISystem::Find()
 void UISystem::Register(Canvas& canvas)
 {
     AddOnce(m_canvases, canvas);
+    EventSystem::Current();
 }
 
 void UISystem::Unregister(Canvas& canvas)

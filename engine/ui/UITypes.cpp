@@ -1,6 +1,14 @@
 #include "engine/ui/UITypes.h"
 
 #include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/InputFieldCaret.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MaskableGraphic.h"
@@ -31,6 +39,14 @@ void RegisterUITypes()
     TypeInfo::Of<RichTextLabel>();
     TypeInfo::Of<PlainTextLabel>();
     TypeInfo::Of<RectMask2D>();
+    TypeInfo::Of<Selectable>();
+    TypeInfo::Of<Button>();
+    TypeInfo::Of<Toggle>();
+    TypeInfo::Of<Slider>();
+    TypeInfo::Of<Scrollbar>();
+    TypeInfo::Of<ScrollRect>();
+    TypeInfo::Of<InputField>();
+    TypeInfo::Of<InputFieldCaret>();
     TypeInfo::Of<Canvas>();
     TypeInfo::Of<CanvasScaler>();
     TypeInfo::Of<CanvasGroup>();

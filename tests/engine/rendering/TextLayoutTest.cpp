@@ -7,6 +7,7 @@
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/TextSpriteAsset.h"
 #include "engine/text/Json.h"
+#include "engine/text/Utf8.h"
 
 #include "support/EngineMatchers.h"
 
@@ -194,19 +195,8 @@ TEST(TextLayout, DrawsEveryCharacterOfTheShippedLanguagesAndTheInfinitySign)
         {
             if (!value.is_string())
                 continue;
-            {
-                std::string utf8 = value.get<std::string>();
-                for (std::size_t i = 0; i < utf8.size();)
-                {
-                    auto lead = static_cast<unsigned char>(utf8[i]);
-                    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-                    char32_t codepoint = length == 1 ? lead : lead & (0xFF >> (length + 1));
-                    for (int k = 1; k < length; ++k)
-                        codepoint = (codepoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-                    codepoints.insert(codepoint);
-                    i += static_cast<std::size_t>(length);
-                }
-            }
+            for (char32_t codepoint : Utf8::Decode(value.get<std::string>()))
+                codepoints.insert(codepoint);
         }
     }
     for (FontStyle style : {FontStyle::Regular, FontStyle::Bold, FontStyle::Italic})

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
+#include "support/UiRects.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,14 +54,7 @@ protected:
     RectTransform* Place(const std::string& name, float x, float y, float width, float height,
                          SceneObject* parent = nullptr)
     {
-        RectTransform* rect = SceneObject::Create(name, parent ? parent : canvas->GetSceneObject())
-                                  ->ReplaceTransform<RectTransform>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta({width, height});
-        rect->SetAnchoredPosition({x, y});
-        return rect;
+        return Support::PlaceRect(name, parent ? parent : canvas->GetSceneObject(), x, y, width, height);
     }
     template <class T>
     T* Add(const std::string& name, float x, float y, float width, float height,
