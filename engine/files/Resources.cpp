@@ -32,6 +32,13 @@ struct Registry
     std::map<std::type_index, Kind> kinds;
     std::map<std::string, std::unique_ptr<Asset>> cache;
     std::map<const Object*, std::string> paths;
+    /// Assets fallbacks made, by the path that gives them again (they stay their makers' and may go).
+    struct Drawn
+    {
+        std::weak_ptr<Detail::ObjectLife> life;
+        std::string path;
+    };
+    std::map<const Object*, Drawn> drawn;
 
     static Registry& Get()
     {
@@ -311,9 +318,15 @@ void Resources::UnloadUnusedAssets()
 
 std::optional<std::string> Resources::PathOf(const Object* asset)
 {
-    const auto& paths = Registry::Get().paths;
-    auto found = paths.find(asset);
-    return found == paths.end() ? std::nullopt : std::optional<std::string>(found->second);
+    const Registry& registry = Registry::Get();
+    if (auto found = registry.paths.find(asset); found != registry.paths.end())
+        return found->second;
+    // A fallback's asset counts while the object handed out for the path lives at that address.
+    if (auto found = registry.drawn.find(asset); found != registry.drawn.end())
+        if (std::shared_ptr<Detail::ObjectLife> life = found->second.life.lock();
+            life && life->alive && life->object == asset)
+            return found->second.path;
+    return std::nullopt;
 }
 
 std::size_t Resources::LoadedCount()
@@ -344,7 +357,10 @@ Asset* Resources::FromFallback(const std::string& path, std::type_index type)
         if (kind != Registry::Get().kinds.end())
             fallback = kind->second.fallback;
     }
-    return fallback ? fallback(path) : nullptr;
+    Asset* asset = fallback ? fallback(path) : nullptr;
+    if (asset)
+        Registry::Get().drawn[asset] = {asset->Life(), path};
+    return asset;
 }
 
 Asset* Resources::Finish(const std::string& key, const std::string& name, std::type_index type,

@@ -64,7 +64,8 @@ public:
     static void UnloadUnusedAssets();
     /// The number of cached resources.
     static std::size_t LoadedCount();
-    /// The path a cached resource was loaded from, or none for an object that is no cached resource.
+    /// The path a cached resource was loaded from (or a fallback's asset was made for), or none for an
+    /// object that is neither.
     static std::optional<std::string> PathOf(const Object* asset);
 
     // Kinds of resources

@@ -2,12 +2,18 @@
 
 #include "engine/rendering/VectorSprites.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/files/ResourceReference.h"
+#include "engine/files/Resources.h"
 #include "engine/math/Mathf.h"
+#include "engine/registration/EngineTypes.h"
 
 #include "support/EngineMatchers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
@@ -203,6 +209,26 @@ TEST(VectorSprites, RegisteredDrawingsReplaceEarlierOnesUntilUnregistered)
     VectorSprites::Unregister(path);
     EXPECT_FALSE(VectorSprites::Has(path));
     EXPECT_EQ(VectorSprites::Find(path), nullptr);
+}
+
+TEST(VectorSprites, DrawnPicturesAreWrittenByTheirPathWhileTheyLive)
+{
+    Runtime runtime;
+    RegisterEngineTypes();
+    Sprite* tile = Resources::Load<Sprite>(VectorSprites::TILE);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(Resources::PathOf(tile), VectorSprites::TILE);
+    EXPECT_EQ(nlohmann::json(*ResourceReference::Write(tile)),
+              nlohmann::json({{"resource", VectorSprites::TILE}, {"kind", "Engine.Sprite"}}));
+
+    const std::string path = "Sprites/TestGone";
+    VectorSprites::Register(path, [](const std::string& name)
+                            { return std::make_unique<Sprite>(name, VectorCanvas(4, 4).ToTexture(name)); });
+    const Sprite* drawn = Resources::Load<Sprite>(path);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(Resources::PathOf(drawn), path);
+    VectorSprites::Unregister(path);
+    EXPECT_EQ(Resources::PathOf(drawn), std::nullopt);
 }
 
 } // namespace
