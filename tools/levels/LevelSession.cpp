@@ -20,6 +20,10 @@
 #include "game/board/LevelGrid.h"
 #include "game/board/TileReplacementCollidersManager.h"
 #include "game/flow/GameController.h"
+#include "game/flow/MoveCounter.h"
+#include "game/board/PlayerBall.h"
+#include "engine/reflection/FieldInfo.h"
+#include "engine/reflection/TypeInfo.h"
 #include "game/registration/GameTypes.h"
 
 #include <algorithm>
@@ -51,6 +55,15 @@ std::int32_t Rounded(float value, float step)
     return static_cast<std::int32_t>(std::lround(value / step));
 }
 
+/// Sets a component's stored field as a scene file would.
+template <class T, class V>
+void SetStored(T* component, const char* name, V value)
+{
+    if (const Engine::FieldInfo* field = Engine::TypeInfo::Of<T>().Field(name))
+        if (V* stored = field->Pointer<V>(component))
+            *stored = std::move(value);
+}
+
 std::unique_ptr<Engine::Template> MakeTemplate(const std::string& name, const Engine::Json& document)
 {
     auto root = Engine::SceneFile::BuildDetached(document);
@@ -74,20 +87,6 @@ LevelSession::LevelSession(const Engine::Json& level, const Engine::Json& ball, 
     Engine::Time::SetMaximumDeltaTime(0.1f);
     Engine::Physics2D::Settings().positionIterations = 4;
     Engine::Physics2D::Settings().velocityIterations = 2;
-
-    Engine::SceneObject* services = Engine::SceneObject::Create("Services");
-    services->SetActive(false);
-    services->AddComponent<Zemu::XSingletonActivator>()->SetPrintDebug(false);
-    services->AddComponent<Zemu::RoutineRunner>();
-    // The controller serves as the gatekeeper of every press only: kept from starting, it reads no progress
-    // and removes no board.
-    m_controller = services->AddComponent<GameController>();
-    m_controller->SetEnabled(false);
-    services->SetActive(true);
-    Engine::SceneObject* poolObject = Engine::SceneObject::Create("Pool");
-    poolObject->SetLayer(Engine::LayerMask::NameToLayer("Blocking Collider"));
-    m_pool = poolObject->AddComponent<TileReplacementCollidersManager>();
-
     m_levelTemplate = MakeTemplate("Level", level);
     m_ballTemplate = MakeTemplate("Ball", ball);
 }
@@ -96,34 +95,42 @@ LevelSession::~LevelSession() = default;
 
 bool LevelSession::Start()
 {
-    if (!m_levelTemplate || !m_ballTemplate)
+    PlayerBall* ball = m_ballTemplate ? m_ballTemplate->Root()->GetComponent<PlayerBall>() : nullptr;
+    if (!m_levelTemplate || !ball)
         return false;
+    // The game in its level-testing mode: the controller sets up the level placed in the scene, creating
+    // its balls, counting its board turns against the board's own limit and placing the blocking colliders.
+    // The move counter stays inactive, so that it shows no texts.
+    Engine::SceneObject* counterObject = Engine::SceneObject::Create("MoveCounter");
+    counterObject->SetActive(false);
+    m_counter = counterObject->AddComponent<MoveCounter>();
+    Engine::SceneObject* poolObject = Engine::SceneObject::Create("Pool");
+    poolObject->SetLayer(Engine::LayerMask::NameToLayer("Blocking Collider"));
+    auto* pool = poolObject->AddComponent<TileReplacementCollidersManager>();
+    Engine::SceneObject* services = Engine::SceneObject::Create("Services");
+    services->SetActive(false);
+    services->AddComponent<Zemu::XSingletonActivator>()->SetPrintDebug(false);
+    services->AddComponent<Zemu::RoutineRunner>();
+    m_controller = services->AddComponent<GameController>();
+    SetStored(m_controller, "_levelTestingMode", true);
+    SetStored(m_controller, "_ballTemplate", Engine::Ref<PlayerBall>(ball));
+    SetStored(m_controller, "_globalRotCounter", Engine::Ref<MoveCounter>(m_counter));
+    SetStored(m_controller, "_replacementCollidersManager",
+              Engine::Ref<TileReplacementCollidersManager>(pool));
+    services->SetActive(true);
     LevelGrid* board = Engine::Instantiate(*m_levelTemplate->Root())->GetComponent<LevelGrid>();
-    if (!board)
+    SetStored(board, "_requiredMoves", m_moveLimit);
+    m_runtime.Advance(0);
+    if (Board() != board)
         return false;
-    m_controller->CurrentLevel = board;
-    m_controller->MoveableObjects.clear();
-    m_pool->Register(*board);
-    board->onRotationStart.Add([this](int) { ++m_boardTurns; });
-    // As the game sets a level up: a ball on every start tile, the win on every goal.
     for (GridTile* tile : board->GetComponentsInChildren<GridTile>())
     {
         if (tile->Type() == TileTypes::End)
-        {
             if (auto* goal = tile->GetComponentInChildren<EndTile>())
                 goal->onBallEnter.Add([this] { m_won = true; });
-        }
-        else if (tile->Type() == TileTypes::Start)
-        {
-            Engine::SceneObject* ball = Engine::Instantiate(*m_ballTemplate->Root(), board->GetSceneObject());
-            ball->GetTransform()->SetLocalPosition(tile->GetTransform()->LocalPosition());
-            ball->GetTransform()->SetLocalScale(Engine::Vector3::One());
-            m_controller->MoveableObjects.emplace_back(ball->GetComponent<Engine::Rigidbody2D>());
-        }
         m_tiles.push_back(tile);
     }
     m_size = static_cast<int>(std::lround(std::sqrt(static_cast<double>(m_tiles.size()))));
-    m_runtime.Advance(0);
     return Settle();
 }
 
@@ -137,9 +144,6 @@ LevelSession::Outcome LevelSession::Play(const LevelAction& action)
     {
     case LevelAction::Kind::BoardLeft:
     case LevelAction::Kind::BoardRight:
-        // The game refuses board turns once the counter shows no move left.
-        if (m_boardTurns >= m_moveLimit)
-            return {};
         action.kind == LevelAction::Kind::BoardLeft ? board->RotateLeft() : board->RotateRight();
         accepted = board->IsRotating();
         break;
@@ -181,7 +185,7 @@ std::vector<LevelAction> LevelSession::Actions() const
     LevelGrid* board = Board();
     if (!board || m_won)
         return actions;
-    if (m_boardTurns < m_moveLimit)
+    if (m_counter->RemainingMoves() > 0)
         actions = {LevelAction::Board(true), LevelAction::Board(false)};
     float half = static_cast<float>(m_size - 1) * 0.5f;
     for (GridTile* tile : m_tiles)
@@ -211,7 +215,7 @@ std::vector<std::int32_t> LevelSession::StateKey() const
     if (!board)
         return key;
     key.push_back(board->TargetRotation() / 90);
-    key.push_back(m_boardTurns);
+    key.push_back(BoardTurns());
     for (GridTile* tile : m_tiles)
     {
         if (tile->Type() == TileTypes::Empty)
@@ -243,6 +247,11 @@ std::vector<std::int32_t> LevelSession::StateKey() const
         key.push_back(y);
     }
     return key;
+}
+
+int LevelSession::BoardTurns() const
+{
+    return m_counter ? m_counter->Moves() : 0;
 }
 
 LevelGrid* LevelSession::Board() const

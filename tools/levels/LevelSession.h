@@ -9,9 +9,9 @@
 #include <vector>
 
 class GameController;
+class MoveCounter;
 class GridTile;
 class LevelGrid;
-class TileReplacementCollidersManager;
 
 namespace Engine
 {
@@ -22,9 +22,10 @@ namespace Levels
 {
 
 /// One level played headless on the virtual clock with the game's own board, pieces, physics and
-/// controller: every action goes through the gates a player's press meets, and the session then runs
-/// physics steps until everything has come to rest. Each session has a runtime of its own, so two
-/// sessions fed the same actions step through the same states.
+/// controller (set up as in its level-testing mode, the session's move limit on the board): every action
+/// goes through the gates a player's press meets, and the session then runs physics steps until
+/// everything has come to rest. Each session has a runtime of its own, so two sessions fed the same
+/// actions step through the same states.
 class LevelSession
 {
 public:
@@ -45,7 +46,7 @@ public:
         bool settled = false;
     };
 
-    /// A session on a copy of the level and ball template documents, allowing moveLimit board turns.
+    /// A session on the level and ball template documents, allowing moveLimit board turns.
     LevelSession(const Engine::Json& level, const Engine::Json& ball, int moveLimit);
     ~LevelSession();
     LevelSession(const LevelSession&) = delete;
@@ -63,7 +64,7 @@ public:
     bool Won() const { return m_won; }
     /// Cells on a side of the board.
     int Size() const { return m_size; }
-    int BoardTurns() const { return m_boardTurns; }
+    int BoardTurns() const;
     /// The actions that can change something now: board turns while moves remain, both turns of each
     /// free tile (one for a tile that looks the same either way and holds nothing; none for one that
     /// looks the same after any turn) and every bomb not yet set off.
@@ -90,12 +91,11 @@ private:
     std::unique_ptr<Engine::Template> m_levelTemplate;
     std::unique_ptr<Engine::Template> m_ballTemplate;
     GameController* m_controller = nullptr;
-    TileReplacementCollidersManager* m_pool = nullptr;
+    MoveCounter* m_counter = nullptr;
     /// Every cell's tile of the board, bottom row first.
     std::vector<GridTile*> m_tiles;
     int m_moveLimit;
     int m_size = 0;
-    int m_boardTurns = 0;
     bool m_won = false;
 };
 

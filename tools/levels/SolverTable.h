@@ -16,7 +16,7 @@ class SolverTable
 {
 public:
     /// Bumped whenever the game's physics or the search change what a level's solution is.
-    static constexpr int SOLVER_VERSION = 1;
+    static constexpr int SOLVER_VERSION = 2;
 
     struct Row
     {
