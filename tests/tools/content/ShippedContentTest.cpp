@@ -1,6 +1,15 @@
 // What ships besides the levels: the texts of every offered language, the shop catalog and the sounds.
 
 #include "engine/base/EnumInfo.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/Resources.h"
+#include "engine/registration/EngineTypes.h"
+#include "framework/core/registration/ZemuCoreTypes.h"
+#include "game/customization/ColorElementType.h"
+#include "game/customization/SO_BallColor.h"
+#include "game/customization/SO_ColorScheme.h"
+#include "game/customization/SO_ShopCatalog.h"
+#include "game/registration/GameTypes.h"
 #include "engine/files/AssetFolders.h"
 #include "engine/files/FileSystem.h"
 #include "engine/text/Json.h"
@@ -176,6 +185,28 @@ TEST(ShippedCatalog, UniqueIdsAreXmlNamesThatHoldNoOtherId)
         for (std::size_t j = 0; j < ids.size(); ++j)
             EXPECT_TRUE(i == j || ids[j].find(ids[i]) == std::string::npos) << ids[i] << " in " << ids[j];
     }
+}
+
+TEST(ShippedCatalog, LoadsIntoTheCatalogsClasses)
+{
+    Engine::Runtime runtime;
+    Engine::RegisterEngineTypes();
+    Zemu::RegisterZemuCoreTypes();
+    RegisterGameTypes();
+    auto* catalog = Engine::Resources::Load<SO_ShopCatalog>("Shop/Catalog");
+    ASSERT_NE(catalog, nullptr);
+    ASSERT_NE(catalog->DefaultColorScheme(), nullptr);
+    EXPECT_EQ(catalog->DefaultColorScheme()->UID(), "Midnight");
+    ASSERT_EQ(catalog->ColorSchemes().size(), 6u);
+    EXPECT_TRUE(catalog->ColorSchemes()[4]->IsAnimated(ColorElementType::Grid));
+    EXPECT_TRUE(catalog->ColorSchemes()[5]->IsAnimated(ColorElementType::Pipe));
+    EXPECT_FALSE(catalog->DefaultColorScheme()->IsAnimated(ColorElementType::Grid));
+    ASSERT_EQ(catalog->BallColors().size(), 8u);
+    ASSERT_NE(catalog->DefaultBallColor(), nullptr);
+    EXPECT_EQ(catalog->DefaultBallColor()->Name(), "Ruby");
+    EXPECT_EQ(catalog->BallColors().back()->Price(), 100);
+    EXPECT_EQ(catalog->BallColors().back()->Color(), Engine::Color(1.0f, 0.84f, 0.0f, 1.0f));
+    Engine::Resources::UnloadUnusedAssets();
 }
 
 TEST(ShippedSounds, EveryClipOfTheGameAndTheMusicLoopAreBuilt)
