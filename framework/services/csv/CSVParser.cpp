@@ -1,4 +1,4 @@
-// Sections: texts, quoted sections, lines and columns, cell plans, cells, records.
+// Sections: texts, quoted sections, lines and chunks, cell plans, numbers, cells, records.
 
 #include "framework/services/csv/CSVParser.h"
 
@@ -18,9 +18,14 @@
 #include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cfloat>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -36,27 +41,39 @@ using Extensions::TypeExtensions;
 
 // Texts
 
-std::string_view Trim(std::string_view text, std::string_view characters)
+template <class Trimmed>
+std::string_view TrimIf(std::string_view text, Trimmed trimmed)
 {
-    auto trimmed = [characters](char c)
+    while (!text.empty() && trimmed(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && trimmed(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+/// Trimmed of CSVParser::TRIM_CHARS, as quoted sections, column names, cells and list elements are.
+std::string_view Trim(std::string_view text)
+{
+    static_assert(std::all_of(CSVParser::TRIM_CHARS.begin(), CSVParser::TRIM_CHARS.end(),
+                              [](char c) { return c > 0 && c < 64; }));
+    constexpr std::uint64_t trimmed = []
     {
-        for (char t : characters)
-            if (c == t)
-                return true;
-        return false;
-    };
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && trimmed(text[start]))
-        ++start;
-    while (end > start && trimmed(text[end - 1]))
-        --end;
-    return text.substr(start, end - start);
+        std::uint64_t mask = 0;
+        for (char c : CSVParser::TRIM_CHARS)
+            mask |= std::uint64_t(1) << c;
+        return mask;
+    }();
+    return TrimIf(text,
+                  [](char c)
+                  {
+                      auto code = static_cast<unsigned char>(c);
+                      return code < 64 && (trimmed >> code & 1) != 0;
+                  });
 }
 
 std::string_view TrimWhiteSpace(std::string_view text)
 {
-    return Trim(text, " \t\n\v\f\r");
+    return TrimIf(text, [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
 std::string Lower(std::string_view text)
@@ -85,16 +102,13 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 template <class Take>
 void ForEachPart(std::string_view text, char separator, Take take)
 {
-    const char* start = text.data();
-    const char* end = text.data() + text.size();
-    for (const char* c = start; c != end; ++c)
-        if (*c == separator)
-        {
-            if (!take(std::string_view(start, static_cast<std::size_t>(c - start))))
-                return;
-            start = c + 1;
-        }
-    take(std::string_view(start, static_cast<std::size_t>(end - start)));
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator))
+    {
+        if (!take(text.substr(0, end)))
+            return;
+        text.remove_prefix(end + 1);
+    }
+    take(text);
 }
 
 // Quoted sections
@@ -153,8 +167,7 @@ private:
 
     static std::string Result(std::string_view inner)
     {
-        return ReplaceAll(Trim(inner, CSVParser::TRIM_CHARS), CSVParser::END_LINE_CHARS,
-                          CSVParser::NEWLINE_PLACEHOLDER);
+        return ReplaceAll(Trim(inner), CSVParser::END_LINE_CHARS, CSVParser::NEWLINE_PLACEHOLDER);
     }
 
     void ReplaceEverywhere(std::string_view inner, const std::string& result)
@@ -197,6 +210,48 @@ private:
     int m_head = 0;
     std::unordered_map<std::string, std::set<int>> m_byRun;
 };
+
+// Lines and chunks
+
+/// Data lines are parsed in runs of about this many bytes of text, each run by one task.
+constexpr std::size_t CHUNK_SIZE = 64 * 1024;
+
+/// Takes the next line that is kept off the front of rest: lines end at line feeds (and their carriage
+/// return when windowsLineEnds is set), and empty lines and lines of nothing but the separator are
+/// skipped. False when rest holds no such line.
+bool TakeLine(std::string_view& rest, std::string_view& line, char separator, bool windowsLineEnds)
+{
+    while (!rest.empty())
+    {
+        std::size_t end = rest.find(CSVParser::END_LINE_CHARS[0]);
+        bool ended = end != std::string_view::npos;
+        line = rest.substr(0, ended ? end : rest.size());
+        rest.remove_prefix(ended ? end + 1 : rest.size());
+        if (windowsLineEnds && ended && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.find_first_not_of(separator) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+/// Cuts text into runs of whole lines of about CHUNK_SIZE bytes each.
+std::vector<std::string_view> Chunks(std::string_view text)
+{
+    std::size_t count = std::max<std::size_t>(1, text.size() / CHUNK_SIZE);
+    std::vector<std::string_view> chunks;
+    chunks.reserve(count);
+    for (std::size_t k = 1, start = 0; start < text.size(); ++k)
+    {
+        std::size_t end =
+            k < count ? text.find(CSVParser::END_LINE_CHARS[0], std::max(start, text.size() / count * k))
+                      : std::string_view::npos;
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        chunks.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return chunks;
+}
 
 // Cell plans: how one field (or list element) reads a cell, worked out once before the parallel loop.
 
@@ -250,6 +305,107 @@ std::unique_ptr<CellPlan> MakePlan(const Engine::ValueOps& ops,
     return plan;
 }
 
+// Numbers: plain decimal texts read in place, with the results of the invariant parsers.
+
+/// A text of an optional '-', digits and optionally a '.' with more digits, all digits taken as one
+/// integer.
+struct PlainNumber
+{
+    std::uint64_t digits = 0;
+    std::size_t digitCount = 0;
+    std::size_t scale = 0;
+    bool negative = false;
+};
+
+/// Adds the digits at the front of text to number; how many there were.
+std::size_t TakeDigits(std::string_view& text, std::uint64_t& number)
+{
+    std::size_t count = 0;
+    for (; count < text.size(); ++count)
+    {
+        auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[count]) - '0');
+        if (digit > 9)
+            break;
+        number = number * 10 + digit;
+    }
+    text.remove_prefix(count);
+    return count;
+}
+
+/// The plain number that text is, with at most maxDigits digits (the '.' allowed when allowPoint is set);
+/// none for any other text.
+std::optional<PlainNumber> ReadPlain(std::string_view text, std::size_t maxDigits, bool allowPoint)
+{
+    PlainNumber number;
+    number.negative = !text.empty() && text.front() == '-';
+    if (number.negative)
+        text.remove_prefix(1);
+    number.digitCount = TakeDigits(text, number.digits);
+    if (number.digitCount == 0)
+        return std::nullopt;
+    if (allowPoint && !text.empty() && text.front() == '.')
+    {
+        text.remove_prefix(1);
+        number.scale = TakeDigits(text, number.digits);
+        if (number.scale == 0)
+            return std::nullopt;
+        number.digitCount += number.scale;
+    }
+    if (!text.empty() || number.digitCount > maxDigits)
+        return std::nullopt;
+    return number;
+}
+
+/// A plain whole number that surely fits I, as InvariantText::ParseInteger reads it; none for other texts.
+template <class I>
+std::optional<I> PlainInteger(std::string_view text)
+{
+    std::optional<PlainNumber> plain = ReadPlain(text, std::numeric_limits<I>::digits10, false);
+    if (!plain)
+        return std::nullopt;
+    auto magnitude = static_cast<I>(plain->digits);
+    return plain->negative ? static_cast<I>(-magnitude) : magnitude;
+}
+
+/// A plain number whose digits and power of ten F holds exactly, so that one division rounds it as
+/// InvariantText::ParseSingle and ParseDouble do; none for other texts.
+template <class F>
+std::optional<F> PlainFloating(std::string_view text)
+{
+    if (FLT_EVAL_METHOD != 0)
+        return std::nullopt;
+    static constexpr F POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr std::size_t exactDigits = std::numeric_limits<F>::digits10;
+    std::optional<PlainNumber> plain = ReadPlain(text, exactDigits, true);
+    if (!plain)
+        return std::nullopt;
+    F value = static_cast<F>(plain->digits) / POWERS[plain->scale];
+    return plain->negative ? -value : value;
+}
+
+/// The number as the invariant parsers read it (plain texts read in place).
+template <class V>
+std::optional<V> ParseValue(std::string_view value)
+{
+    using Extensions::InvariantText;
+    if constexpr (std::is_integral_v<V>)
+    {
+        if (std::optional<V> plain = PlainInteger<V>(value))
+            return plain;
+        return InvariantText::ParseInteger<V>(value);
+    }
+    else
+    {
+        if (std::optional<V> plain = PlainFloating<V>(value))
+            return plain;
+        if constexpr (std::is_same_v<V, float>)
+            return InvariantText::ParseSingle(value);
+        else
+            return InvariantText::ParseDouble(value);
+    }
+}
+
 // Cells
 
 void LogConversionError(std::string_view value, const CellPlan& plan)
@@ -260,7 +416,11 @@ void LogConversionError(std::string_view value, const CellPlan& plan)
 
 long long ParseEnumString(const CellPlan& plan, std::string_view value)
 {
-    if (std::optional<int> number = Extensions::InvariantText::ParseInteger<int>(value))
+    // Integer texts start with white space, a sign or a digit; names are compared without trying them.
+    char first = value.empty() ? '\0' : value.front();
+    bool mayBeNumber = first == ' ' || (first >= '\t' && first <= '\r') || first == '+' || first == '-' ||
+                       (first >= '0' && first <= '9');
+    if (std::optional<int> number = mayBeNumber ? ParseValue<int>(value) : std::nullopt)
         return plan.enumInfo->IsDefined(*number) ? *number : 0;
     auto lowerEquals = [value](const std::string& lowerName)
     {
@@ -293,17 +453,16 @@ std::optional<bool> Store(void* address, std::optional<V> parsed)
 
 std::optional<bool> ParseNumber(void* address, const CellPlan& plan, std::string_view value)
 {
-    using Extensions::InvariantText;
     switch (plan.code)
     {
     case TypeCode::Int32:
-        return Store(address, InvariantText::ParseInteger<std::int32_t>(value));
+        return Store(address, ParseValue<std::int32_t>(value));
     case TypeCode::Int64:
-        return Store(address, InvariantText::ParseInteger<std::int64_t>(value));
+        return Store(address, ParseValue<std::int64_t>(value));
     case TypeCode::Single:
-        return Store(address, InvariantText::ParseSingle(value));
+        return Store(address, ParseValue<float>(value));
     case TypeCode::Double:
-        return Store(address, InvariantText::ParseDouble(value));
+        return Store(address, ParseValue<double>(value));
     default:
         return std::nullopt;
     }
@@ -329,7 +488,7 @@ void ReadCell(void* address, const CellPlan& plan, std::string_view value)
                     [&](std::string_view part) { return parts.push_back(part), true; });
         plan.ops->ResetList(address, parts.size());
         for (std::size_t i = 0; i < parts.size(); ++i)
-            ReadCell(plan.ops->ListElement(address, i), *plan.element, Trim(parts[i], CSVParser::TRIM_CHARS));
+            ReadCell(plan.ops->ListElement(address, i), *plan.element, Trim(parts[i]));
         return;
     }
     case CellPlan::Kind::Parsed:
@@ -383,13 +542,28 @@ std::vector<std::string> GetColumnNames(std::string_view headerLine, char separa
 {
     std::vector<std::string> names;
     ForEachPart(headerLine, separator,
-                [&](std::string_view part)
-                { return names.push_back(Lower(Trim(part, CSVParser::TRIM_CHARS))), true; });
+                [&](std::string_view part) { return names.push_back(Lower(Trim(part))), true; });
     return names;
 }
 
-void ParseLine(void* record, const std::vector<std::string>& names, const std::vector<Column>& columns,
-               std::string_view line, char separator)
+/// The columns that fill fields, by position: a column without name or field has none, and the columns
+/// after the last one with a field are left out.
+std::vector<Column> GetColumns(const std::vector<std::string>& names,
+                               const std::unordered_map<std::string, const Engine::FieldInfo*>& fields)
+{
+    std::vector<Column> columns(names.size());
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (auto found = fields.find(names[i]); !names[i].empty() && found != fields.end())
+        {
+            columns[i] = {found->second, MakePlan(found->second->Ops(), found->second->Attributes())};
+            used = i + 1;
+        }
+    columns.resize(used);
+    return columns;
+}
+
+void ParseLine(void* record, const std::vector<Column>& columns, std::string_view line, char separator)
 {
     std::size_t i = 0;
     ForEachPart(line, separator,
@@ -398,8 +572,9 @@ void ParseLine(void* record, const std::vector<std::string>& names, const std::v
                     if (i >= columns.size())
                         return false;
                     const Column& column = columns[i++];
-                    std::string_view value = Trim(part, CSVParser::TRIM_CHARS);
-                    if (column.field && !value.empty() && !names[i - 1].empty())
+                    if (!column.field)
+                        return true;
+                    if (std::string_view value = Trim(part); !value.empty())
                         ReadCell(column.field->Address(record), *column.plan, value);
                     return true;
                 });
@@ -407,51 +582,104 @@ void ParseLine(void* record, const std::vector<std::string>& names, const std::v
 
 } // namespace
 
-CSVParser::Lines CSVParser::SplitIntoLines(std::string_view csv, char separator)
+void CSVParser::Read(std::string_view csv, char separator, const Engine::TypeInfo& type, std::size_t stride,
+                     const std::function<void*(std::size_t count)>& reserve,
+                     const std::function<void(std::size_t count)>& grow)
 {
-    Lines result;
-    std::string_view text = csv;
-    if (csv.find('\r') != std::string_view::npos)
-        text = result.text = ReplaceAll(csv, "\r\n", END_LINE_CHARS);
-    if (text.find('"') != std::string_view::npos)
-        text = result.text = QuotedSections(text).Replaced();
-    result.lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), END_LINE_CHARS[0])) +
-                         1);
-    for (std::size_t start = 0; start <= text.size();)
-    {
-        std::size_t end = std::min(text.find(END_LINE_CHARS[0], start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        if (line.find_first_not_of(separator) != std::string_view::npos)
-            result.lines.push_back(line);
-        start = end + 1;
-    }
-    return result;
-}
-
-void CSVParser::ParseRecords(const Lines& lines, const Engine::TypeInfo& type, char separator, void* records,
-                             std::size_t stride)
-{
-    std::unordered_map<std::string, const Engine::FieldInfo*> fields = FindCsvFields(type);
-    std::vector<std::string> names = GetColumnNames(lines.lines[0], separator);
-    std::vector<Column> columns(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (auto found = fields.find(names[i]); found != fields.end())
-            columns[i] = {found->second, MakePlan(found->second->Ops(), found->second->Attributes())};
-
     int limit =
         static_cast<int>(tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism));
     tbb::task_arena arena(std::min(m_parallelOptions.maxDegreeOfParallelism, limit));
     arena.execute(
         [&]
         {
-            tbb::parallel_for(tbb::blocked_range<std::size_t>(1, lines.lines.size()),
-                              [&](const tbb::blocked_range<std::size_t>& range)
-                              {
-                                  for (std::size_t i = range.begin(); i != range.end(); ++i)
-                                      ParseLine(static_cast<char*>(records) + (i - 1) * stride, names,
-                                                columns, lines.lines[i], separator);
-                              });
+            Lines lines = SplitIntoLines(csv, separator);
+            if (lines.header)
+                ParseRecords(lines, type, separator, reserve(lines.count), stride, grow);
         });
+}
+
+CSVParser::Lines CSVParser::SplitIntoLines(std::string_view csv, char separator)
+{
+    // Without quotes, Windows line ends are taken as they are met; with them, the text is made over first.
+    Lines lines = LinesOf(csv, separator, true);
+    if (!lines.quoted)
+        return lines;
+    std::string text =
+        csv.find('\r') != std::string_view::npos ? ReplaceAll(csv, "\r\n", END_LINE_CHARS) : std::string(csv);
+    auto replaced = std::make_unique<const std::string>(QuotedSections(text).Replaced());
+    lines = LinesOf(*replaced, separator, false);
+    lines.text = std::move(replaced);
+    return lines;
+}
+
+CSVParser::Lines CSVParser::LinesOf(std::string_view text, char separator, bool windowsLineEnds)
+{
+    Lines lines;
+    lines.windowsLineEnds = windowsLineEnds;
+    std::string_view rest = text;
+    std::string_view header;
+    if (!TakeLine(rest, header, separator, windowsLineEnds))
+        return lines;
+    lines.header = header;
+    std::atomic<bool> quoted = header.find('"') != std::string_view::npos;
+    for (std::string_view chunk : Chunks(rest))
+        lines.chunks.push_back({chunk});
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, lines.chunks.size(), 1),
+                      [&](const tbb::blocked_range<std::size_t>& range)
+                      {
+                          for (std::size_t k = range.begin(); k != range.end(); ++k)
+                          {
+                              Chunk& chunk = lines.chunks[k];
+                              if (chunk.text.find('"') != std::string_view::npos)
+                                  quoted = true;
+                              std::string_view chunkRest = chunk.text;
+                              std::string_view line;
+                              while (TakeLine(chunkRest, line, separator, windowsLineEnds))
+                                  ++chunk.count;
+                          }
+                      });
+    lines.quoted = quoted;
+    for (Chunk& chunk : lines.chunks)
+    {
+        chunk.first = lines.count;
+        lines.count += chunk.count;
+    }
+    return lines;
+}
+
+void CSVParser::ParseRecords(const Lines& lines, const Engine::TypeInfo& type, char separator, void* records,
+                             std::size_t stride, const std::function<void(std::size_t count)>& grow)
+{
+    std::vector<Column> columns = GetColumns(GetColumnNames(*lines.header, separator), FindCsvFields(type));
+    auto parse = [&](const Chunk& chunk)
+    {
+        char* record = static_cast<char*>(records) + chunk.first * stride;
+        std::string_view rest = chunk.text;
+        std::string_view line;
+        while (TakeLine(rest, line, separator, lines.windowsLineEnds))
+        {
+            ParseLine(record, columns, line, separator);
+            record += stride;
+        }
+    };
+    // The records are made here, a chunk at a time, while the workers parse the chunks made before.
+    tbb::task_group group;
+    try
+    {
+        for (const Chunk& chunk : lines.chunks)
+        {
+            if (grow)
+                grow(chunk.count);
+            group.run([&parse, &chunk] { parse(chunk); });
+        }
+    }
+    catch (...)
+    {
+        group.cancel();
+        group.wait();
+        throw;
+    }
+    group.wait();
 }
 
 } // namespace Zemu::CSV

@@ -3,9 +3,12 @@
 #include "engine/reflection/TypeInfo.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Zemu::CSV
@@ -34,21 +37,46 @@ public:
     template <class T>
     static std::optional<std::vector<T>> Deserialize(std::string_view csv, char separator = ';')
     {
-        Lines lines = SplitIntoLines(csv, separator);
-        if (lines.lines.empty())
-            return std::nullopt;
-        std::vector<T> records(lines.lines.size() - 1);
-        ParseRecords(lines, Engine::TypeInfo::Of<T>(), separator, records.data(), sizeof(T));
+        std::optional<std::vector<T>> records;
+        const Engine::TypeInfo& type = Engine::TypeInfo::Of<T>();
+        // Records that can move are made a chunk at a time while the workers parse the chunks made before.
+        if constexpr (std::is_move_constructible_v<T>)
+            Read(
+                csv, separator, type, sizeof(T),
+                [&records](std::size_t count) -> void*
+                {
+                    records.emplace().reserve(count);
+                    return records->data();
+                },
+                [&records](std::size_t count) { records->resize(records->size() + count); });
+        else
+            Read(
+                csv, separator, type, sizeof(T),
+                [&records](std::size_t count) -> void* { return records.emplace(count).data(); }, nullptr);
         return records;
     }
 
 private:
-    /// The non-empty lines, in the text after the quoted-section step (kept here when it differs from the
-    /// caller's text).
+    /// A run of whole lines of the text, and the number of its first data line among all data lines.
+    struct Chunk
+    {
+        std::string_view text;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    /// The non-empty lines: the header, and the data lines in chunks that can be parsed apart.
     struct Lines
     {
-        std::string text;
-        std::vector<std::string_view> lines;
+        /// The text after the quoted-section step when it differs from the caller's; on the heap, so that
+        /// the views into it stay valid when the lines move.
+        std::unique_ptr<const std::string> text;
+        std::optional<std::string_view> header;
+        std::vector<Chunk> chunks;
+        std::size_t count = 0;
+        /// True when a carriage return before a line feed still belongs to the line end.
+        bool windowsLineEnds = false;
+        /// True when a double quote stands in the text.
+        bool quoted = false;
     };
     struct ParallelOptions
     {
@@ -56,10 +84,20 @@ private:
     };
     static constexpr ParallelOptions m_parallelOptions{16};
 
+    /// Makes the lines and parses them into records. reserve makes room for every record (it is not called
+    /// when there is no line at all) and gives the address of the first; grow then makes the next count of
+    /// them before they are parsed (without grow, reserve makes them all). Everything parallel runs on at
+    /// most 16 workers.
+    static void Read(std::string_view csv, char separator, const Engine::TypeInfo& type, std::size_t stride,
+                     const std::function<void*(std::size_t count)>& reserve,
+                     const std::function<void(std::size_t count)>& grow);
     static Lines SplitIntoLines(std::string_view csv, char separator);
-    /// Parses every data line into its record: line i into the record at records + (i - 1) * stride.
+    /// The lines of text as they stand: the header, then the data lines counted in chunks in parallel.
+    static Lines LinesOf(std::string_view text, char separator, bool windowsLineEnds);
+    /// Parses every data line into its record, data line i into the record at records + i * stride, each
+    /// chunk as soon as grow has made its records.
     static void ParseRecords(const Lines& lines, const Engine::TypeInfo& type, char separator, void* records,
-                             std::size_t stride);
+                             std::size_t stride, const std::function<void(std::size_t count)>& grow);
 };
 
 } // namespace Zemu::CSV

@@ -3,6 +3,8 @@
 #include "framework/services/csv/CSVFieldAttribute.h"
 #include "framework/services/csv/CSVParser.h"
 
+#include "framework/core/extensions/InvariantText.h"
+
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/reflection/FieldCodec.h"
 
@@ -10,7 +12,10 @@
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
+#include <bit>
+#include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,6 +194,29 @@ TEST(CSVParser, TwoFieldsOfOneColumnAreRefused)
     EXPECT_THROW(CSVParser::Deserialize<Twins>("key\n1"), std::invalid_argument);
 }
 
+struct Pinned
+{
+    int id = 0;
+
+    Pinned() = default;
+    Pinned(const Pinned&) = delete;
+    Pinned& operator=(const Pinned&) = delete;
+
+    static void Describe(Engine::TypeBuilder<Pinned>& type)
+    {
+        type.Field("id", &Pinned::id, {CSVFieldAttribute("id")});
+    }
+};
+
+TEST(CSVParser, RecordsThatCannotMoveAreReadToo)
+{
+    std::optional<std::vector<Pinned>> records = CSVParser::Deserialize<Pinned>("id\n4\n5");
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 2u);
+    EXPECT_EQ((*records)[0].id, 4);
+    EXPECT_EQ((*records)[1].id, 5);
+}
+
 class CSVParserWorkers : public testing::TestWithParam<int>
 {
 };
@@ -208,7 +236,87 @@ TEST_P(CSVParserWorkers, GiveTheRecordsInLineOrder)
     EXPECT_EQ(*CSVParser::Deserialize<Item>(csv), expected);
 }
 
+TEST_P(CSVParserWorkers, ReadLongTextsAsShortOnes)
+{
+    // Long enough to be parsed in many pieces, with line ends, skipped lines and a quoted cell far in.
+    for (bool quoted : {false, true})
+    {
+        std::string csv = "id;name\r\n";
+        std::vector<Item> expected;
+        for (int i = 0; i < 30000; ++i)
+        {
+            bool twoLines = quoted && i == 25000;
+            csv += std::to_string(i) + (twoLines ? ";\"two\r\nlines\"" : ";item " + std::to_string(i)) +
+                   (i % 3 ? "\n" : "\r\n") + (i % 100 == 7 ? "\n;;\r\n\r\n" : "");
+            expected.push_back(MakeItem(i, twoLines ? "two\nlines" : "item " + std::to_string(i)));
+        }
+        tbb::global_control workers(tbb::global_control::max_allowed_parallelism, GetParam());
+        EXPECT_EQ(*CSVParser::Deserialize<Item>(csv), expected) << (quoted ? "quoted" : "plain");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Counts, CSVParserWorkers, testing::Values(1, 2, 16),
                          [](const auto& testInfo) { return std::to_string(testInfo.param) + "Workers"; });
+
+struct Numbers
+{
+    std::int32_t whole = 1;
+    std::int64_t wide = 1;
+    float single = 1;
+    double real = 1;
+
+    static void Describe(Engine::TypeBuilder<Numbers>& type)
+    {
+        type.Field("whole", &Numbers::whole, {CSVFieldAttribute("whole")})
+            .Field("wide", &Numbers::wide, {CSVFieldAttribute("wide")})
+            .Field("single", &Numbers::single, {CSVFieldAttribute("single")})
+            .Field("real", &Numbers::real, {CSVFieldAttribute("real")});
+    }
+};
+
+/// Number texts of 1 to 20 digits, some with a point or a sign, and the edges of the exact forms.
+std::vector<std::string> NumberTexts()
+{
+    std::vector<std::string> texts = {"0",        "-0",         "0.0",         "-0.0",
+                                      "007",      "2147483647", "-2147483648", "2147483648",
+                                      "16777217", "0.1",        "123.25",      "9007199254740993",
+                                      "1.",       ".5",         "-",           "1.2.3",
+                                      "1e5",      "+5",         "1,000.5",     "99999999999999999999"};
+    std::mt19937 random(20);
+    for (int i = 0; i < 20000; ++i)
+    {
+        int digits = std::uniform_int_distribution<int>(1, 20)(random);
+        int point = std::uniform_int_distribution<int>(0, digits)(random);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d)
+            text += (d == point && d > 0 ? "." : "") + std::to_string(random() % 10);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(CSVParser, NumbersReadAsTheInvariantParsersReadThem)
+{
+    using Zemu::Extensions::InvariantText;
+    std::vector<std::string> texts = NumberTexts();
+    std::string csv = "whole;wide;single;real\n";
+    for (const std::string& text : texts)
+        csv += text + ";" + text + ";" + text + ";" + text + "\n";
+    Engine::LogCapture log;
+    std::optional<std::vector<Numbers>> records = CSVParser::Deserialize<Numbers>(csv);
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        const Numbers& read = (*records)[i];
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(read.whole, InvariantText::ParseInteger<std::int32_t>(texts[i]).value_or(0));
+        EXPECT_EQ(read.wide, InvariantText::ParseInteger<std::int64_t>(texts[i]).value_or(0));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.single),
+                  std::bit_cast<std::uint32_t>(InvariantText::ParseSingle(texts[i]).value_or(0)));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.real),
+                  std::bit_cast<std::uint64_t>(InvariantText::ParseDouble(texts[i]).value_or(0)));
+    }
+}
 
 } // namespace
