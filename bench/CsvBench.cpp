@@ -1,5 +1,8 @@
 // The CSV reader against fast-cpp-csv-parser: the same 1,000,000-line record text parsed into the same
-// typed records, on 1 and 16 workers for the reader (the reference always runs on one thread).
+// typed records, on 1 and 16 workers for the reader (the reference always runs on one thread). Each reader
+// iteration also times one reference run outside the measured time, and the counter "speedup" gives the
+// reference's time over the reader's across those pairs, so that load on the machine weighs on both alike.
+// Goals: speedup >= 2 on 16 workers, >= 1 / 1.2 (0.83) on one.
 
 #include "framework/services/csv/CSVFieldAttribute.h"
 #include "framework/services/csv/CSVParser.h"
@@ -20,7 +23,10 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,17 +95,63 @@ Kind KindOf(const char* cell)
     return Kind::Weapon;
 }
 
+/// The records as the reference reads them; it counts the lines first to reserve its records, as the
+/// reader does.
+std::vector<Record> ReferenceRecords(const std::string& text)
+{
+    io::CSVReader<6, io::trim_chars<' '>, io::no_quote_escape<';'>> in("records.csv", text.data(),
+                                                                       text.data() + text.size());
+    in.read_header(io::ignore_extra_column, "id", "name", "kind", "price", "quantity", "weight");
+    std::vector<Record> records;
+    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    Record record;
+    char* kind = nullptr;
+    while (in.read_row(record.id, record.name, kind, record.price, record.quantity, record.weight))
+    {
+        record.kind = KindOf(kind);
+        records.push_back(record);
+    }
+    return records;
+}
+
+/// The seconds that read takes, the destruction of what it gives included.
+template <class Read>
+double Seconds(Read read)
+{
+    auto start = std::chrono::steady_clock::now();
+    {
+        auto records = read();
+        benchmark::DoNotOptimize(records);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SetThroughput(benchmark::State& state, const std::string& text)
+{
+    state.SetItemsProcessed(state.iterations() * LINES);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 void CSVParser(benchmark::State& state)
 {
     const std::string& text = RecordText();
     tbb::global_control workers(tbb::global_control::max_allowed_parallelism, state.range(0));
+    double readerSeconds = 0;
+    double referenceSeconds = 0;
     for (auto _ : state)
     {
-        auto records = Zemu::CSV::CSVParser::Deserialize<Record>(text);
-        benchmark::DoNotOptimize(records);
+        readerSeconds += Seconds([&] { return Zemu::CSV::CSVParser::Deserialize<Record>(text); });
+        state.PauseTiming();
+        referenceSeconds += Seconds([&] { return ReferenceRecords(text); });
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * LINES);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    std::optional<std::vector<Record>> records = Zemu::CSV::CSVParser::Deserialize<Record>(text);
+    std::vector<Record> reference = ReferenceRecords(text);
+    if (!records || records->size() != reference.size() || records->back().name != reference.back().name ||
+        records->back().kind != reference.back().kind)
+        state.SkipWithError("the reader and the reference read different records");
+    state.counters["speedup"] = referenceSeconds / readerSeconds;
+    SetThroughput(state, text);
 }
 BENCHMARK(CSVParser)->ArgName("workers")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -108,21 +160,10 @@ void FastCppCsvParser(benchmark::State& state)
     const std::string& text = RecordText();
     for (auto _ : state)
     {
-        io::CSVReader<6, io::trim_chars<' '>, io::no_quote_escape<';'>> in("records.csv", text.data(),
-                                                                           text.data() + text.size());
-        in.read_header(io::ignore_extra_column, "id", "name", "kind", "price", "quantity", "weight");
-        std::vector<Record> records;
-        Record record;
-        char* kind = nullptr;
-        while (in.read_row(record.id, record.name, kind, record.price, record.quantity, record.weight))
-        {
-            record.kind = KindOf(kind);
-            records.push_back(record);
-        }
+        std::vector<Record> records = ReferenceRecords(text);
         benchmark::DoNotOptimize(records);
     }
-    state.SetItemsProcessed(state.iterations() * LINES);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    SetThroughput(state, text);
 }
 BENCHMARK(FastCppCsvParser)->Unit(benchmark::kMillisecond)->UseRealTime();
 
