@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/diagnostics/ExceptionText.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -51,6 +52,25 @@ std::unique_ptr<Engine::RenderTarget> MakeTarget(const AppOptions& options, Engi
     return made;
 }
 
+/// One frame of the loop; the last guard: whatever escapes the runtime is logged and the game goes on.
+void RunFrame(Engine::Runtime& runtime, const AppOptions& options, Engine::Window* window)
+{
+    try
+    {
+        if (options.headless)
+            runtime.Advance(HEADLESS_FRAME);
+        else
+            runtime.RunFrame();
+        if (window && Engine::Input::GetKeyDown(Engine::KeyCode::F11))
+            window->ToggleFullscreen();
+    }
+    catch (...)
+    {
+        Engine::Log::Error("A frame stopped with an error: " +
+                           Engine::ExceptionText(std::current_exception()));
+    }
+}
+
 int Run(const AppOptions& options)
 {
     if (options.headless)
@@ -80,12 +100,7 @@ int Run(const AppOptions& options)
     {
         if (options.frames && frame >= *options.frames)
             break;
-        if (options.headless)
-            runtime.Advance(HEADLESS_FRAME);
-        else
-            runtime.RunFrame();
-        if (window && Engine::Input::GetKeyDown(Engine::KeyCode::F11))
-            window->ToggleFullscreen();
+        RunFrame(runtime, options, window);
     }
 
     int result = 0;

@@ -13,7 +13,8 @@ class Collision;
 class Collision2D;
 
 /// A component with an enabled flag that the engine calls back: at creation, enabling, start,
-/// every physics step, every frame, after every frame, disabling, destruction, pause and quit.
+/// every physics step, every frame, after every frame, disabling, destruction, pause and quit. An exception
+/// escaping a callback is logged with the component's prefix and the next callback goes on (CallbackGuard).
 class Behaviour : public Component
 {
 public:

@@ -1,6 +1,7 @@
 #include "engine/core/Instantiation.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -106,13 +107,14 @@ public:
     {
         for (const ComponentPair& pair : pairs)
             if (auto* behaviour = dynamic_cast<const Behaviour*>(pair.original))
-                const_cast<Behaviour*>(behaviour)->OnBeforeSave();
+                CallbackGuard::Run(*behaviour, "OnBeforeSave",
+                                   [behaviour] { const_cast<Behaviour*>(behaviour)->OnBeforeSave(); });
         for (const ComponentPair& pair : pairs)
             for (const FieldInfo* field : pair.original->GetTypeInfo().Fields())
                 field->Read(pair.copy, field->Write(pair.original, context), context);
         for (const ComponentPair& pair : pairs)
             if (auto* behaviour = dynamic_cast<Behaviour*>(pair.copy))
-                behaviour->OnAfterLoad();
+                CallbackGuard::Run(*behaviour, "OnAfterLoad", [behaviour] { behaviour->OnAfterLoad(); });
     }
 
     static void Place(std::unique_ptr<SceneObject> copy, SceneObject* parent)

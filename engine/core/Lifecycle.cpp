@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflection/TypeInfo.h"
@@ -69,7 +70,7 @@ void Lifecycle::Activate(const std::vector<SceneObject*>& roots)
             continue;
         behaviour.m_awoken = true;
         Runtime::Current().RegisterBehaviour(behaviour);
-        behaviour.Awake();
+        CallbackGuard::Run(behaviour, "Awake", [&] { behaviour.Awake(); });
     }
     for (std::size_t index : order)
         if (IsBehaviourAlive(lives[index]))
@@ -84,7 +85,7 @@ void Lifecycle::Enable(Behaviour& behaviour)
     behaviour.m_enableNotified = true;
     if (!behaviour.m_started)
         Runtime::Current().QueueStart(behaviour);
-    behaviour.OnEnable();
+    CallbackGuard::Run(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
 }
 
 void Lifecycle::Disable(Behaviour& behaviour)
@@ -92,7 +93,7 @@ void Lifecycle::Disable(Behaviour& behaviour)
     if (!behaviour.m_enableNotified)
         return;
     behaviour.m_enableNotified = false;
-    behaviour.OnDisable();
+    CallbackGuard::Run(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
 
 void Lifecycle::Deactivate(SceneObject& root)
@@ -106,7 +107,7 @@ void Lifecycle::RunDestroyHandlers(Behaviour& behaviour)
     if (behaviour.m_awoken)
     {
         behaviour.m_awoken = false;
-        behaviour.OnDestroy();
+        CallbackGuard::Run(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
     }
     behaviour.StopAllRoutines();
     if (Runtime* runtime = Runtime::TryCurrent())

@@ -1,14 +1,16 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/diagnostics/Assert.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/TypeInfo.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 namespace Engine
 {
@@ -51,7 +53,9 @@ Runtime* Runtime::TryCurrent()
 
 Runtime& Runtime::Current()
 {
-    assert(g_current && "no Engine::Runtime is running");
+    ENGINE_ASSERT(g_current, "no Engine::Runtime is running; make one before using the engine");
+    if (!g_current)
+        throw std::logic_error("no Engine::Runtime is running");
     return *g_current;
 }
 
@@ -60,10 +64,8 @@ void Runtime::RunFrame()
     if (!m_virtualClock)
         m_pacer.WaitForFrame(*m_clock, m_settings.vSyncCount);
     AdvanceClocks();
-    for (EngineSystem* system : Systems())
-        system->PollInput();
-    for (EngineSystem* system : Systems())
-        system->DispatchEvents();
+    RunSystems("PollInput", [](EngineSystem& system) { system.PollInput(); });
+    RunSystems("DispatchEvents", [](EngineSystem& system) { system.DispatchEvents(); });
     m_mainThread->Drain();
     RunPendingStarts();
     RunFixedSteps();
@@ -71,10 +73,8 @@ void Runtime::RunFrame()
     RunCallback(Callback::Update);
     m_routines.RunPass(RoutineScheduler::Pass::Frame);
     RunCallback(Callback::LateUpdate);
-    for (EngineSystem* system : Systems())
-        system->RebuildLayout();
-    for (EngineSystem* system : Systems())
-        system->Render();
+    RunSystems("RebuildLayout", [](EngineSystem& system) { system.RebuildLayout(); });
+    RunSystems("Render", [](EngineSystem& system) { system.Render(); });
     m_routines.RunPass(RoutineScheduler::Pass::EndOfFrame);
     ProcessDestroys();
 }
@@ -99,8 +99,9 @@ void Runtime::AdvancePhysicsSteps(int count)
 
 void Runtime::AdvanceRealTime(double seconds)
 {
-    assert(m_virtualClock && "only a virtual clock can be advanced by hand");
-    m_virtualClock->Advance(seconds);
+    ENGINE_ASSERT(m_virtualClock, "only a virtual clock can be advanced by hand");
+    if (m_virtualClock)
+        m_virtualClock->Advance(seconds);
 }
 
 void Runtime::AdvanceClocks()
@@ -131,8 +132,8 @@ void Runtime::RunFixedSteps()
         m_inFixedStep = true;
         RunCallback(Callback::FixedUpdate);
         m_routines.RunPass(RoutineScheduler::Pass::FixedStep);
-        for (EngineSystem* system : Systems())
-            system->PhysicsStep(m_settings.fixedDeltaTime);
+        float deltaTime = m_settings.fixedDeltaTime;
+        RunSystems("PhysicsStep", [deltaTime](EngineSystem& system) { system.PhysicsStep(deltaTime); });
         m_inFixedStep = false;
         RunPendingStarts();
     }
@@ -142,7 +143,8 @@ void Runtime::NotifyPause(bool paused)
 {
     for (const BehaviourEntry& entry : Snapshot())
         if (entry.life->alive && entry.life->object && entry.behaviour->GetSceneObject()->ActiveInHierarchy())
-            entry.behaviour->OnApplicationPause(paused);
+            CallbackGuard::Run(*entry.behaviour, "OnApplicationPause",
+                               [&] { entry.behaviour->OnApplicationPause(paused); });
 }
 
 void Runtime::NotifyQuit()
@@ -152,7 +154,15 @@ void Runtime::NotifyQuit()
     m_quitNotified = true;
     for (const BehaviourEntry& entry : Snapshot())
         if (entry.life->alive && entry.life->object && entry.behaviour->GetSceneObject()->ActiveInHierarchy())
-            entry.behaviour->OnApplicationQuit();
+            CallbackGuard::Run(*entry.behaviour, "OnApplicationQuit",
+                               [&] { entry.behaviour->OnApplicationQuit(); });
+}
+
+template <class Hook>
+void Runtime::RunSystems(const char* name, Hook hook)
+{
+    for (EngineSystem* system : Systems())
+        CallbackGuard::Run(*system, name, [&] { hook(*system); });
 }
 
 std::vector<EngineSystem*> Runtime::Systems() const
@@ -217,7 +227,7 @@ void Runtime::RunPendingStarts()
             if (!behaviour->IsActiveAndEnabled())
                 continue;
             behaviour->m_started = true;
-            behaviour->Start();
+            CallbackGuard::Run(*behaviour, "Start", [behaviour] { behaviour->Start(); });
         }
     }
 }
@@ -239,13 +249,13 @@ void Runtime::RunCallback(Callback callback)
         switch (callback)
         {
         case Callback::FixedUpdate:
-            behaviour.FixedUpdate();
+            CallbackGuard::Run(behaviour, "FixedUpdate", [&] { behaviour.FixedUpdate(); });
             break;
         case Callback::Update:
-            behaviour.Update();
+            CallbackGuard::Run(behaviour, "Update", [&] { behaviour.Update(); });
             break;
         case Callback::LateUpdate:
-            behaviour.LateUpdate();
+            CallbackGuard::Run(behaviour, "LateUpdate", [&] { behaviour.LateUpdate(); });
             break;
         }
     }

@@ -37,6 +37,8 @@ public:
 
     /// The runtime made last and still alive, or null.
     static Runtime* TryCurrent();
+    /// The current runtime; without one a failed assertion (a replaced handler that returns gets
+    /// std::logic_error instead of a null reference).
     static Runtime& Current();
 
     // Running frames
@@ -48,7 +50,7 @@ public:
     void AdvanceFrames(int count, double secondsPerFrame);
     /// Runs count frames of exactly one physics step each.
     void AdvancePhysicsSteps(int count);
-    /// Virtual clock only: moves real time without running a frame.
+    /// Virtual clock only (a failed assertion otherwise): moves real time without running a frame.
     void AdvanceRealTime(double seconds);
     VirtualClock* GetVirtualClock() const { return m_virtualClock; }
     /// Paces frames on a real clock (a virtual clock is never paced).
@@ -151,6 +153,9 @@ private:
     // Frame parts
     /// A copy of the driven subsystems, so one made during a frame part waits for the next part.
     std::vector<EngineSystem*> Systems() const;
+    /// Runs hook on every driven subsystem; one that throws is logged and the next goes on.
+    template <class Hook>
+    void RunSystems(const char* name, Hook hook);
     void AdvanceClocks();
     void RunFixedSteps();
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -487,13 +488,13 @@ void RaiseTrigger(Behaviour& receiver, Phase phase, Collider2D* other)
     switch (phase)
     {
     case Phase::Enter:
-        receiver.OnTriggerEnter2D(other);
+        CallbackGuard::Run(receiver, "OnTriggerEnter2D", [&] { receiver.OnTriggerEnter2D(other); });
         break;
     case Phase::Stay:
-        receiver.OnTriggerStay2D(other);
+        CallbackGuard::Run(receiver, "OnTriggerStay2D", [&] { receiver.OnTriggerStay2D(other); });
         break;
     case Phase::Exit:
-        receiver.OnTriggerExit2D(other);
+        CallbackGuard::Run(receiver, "OnTriggerExit2D", [&] { receiver.OnTriggerExit2D(other); });
         break;
     }
 }
@@ -503,13 +504,13 @@ void RaiseCollision(Behaviour& receiver, Phase phase, const Collision2D& collisi
     switch (phase)
     {
     case Phase::Enter:
-        receiver.OnCollisionEnter2D(collision);
+        CallbackGuard::Run(receiver, "OnCollisionEnter2D", [&] { receiver.OnCollisionEnter2D(collision); });
         break;
     case Phase::Stay:
-        receiver.OnCollisionStay2D(collision);
+        CallbackGuard::Run(receiver, "OnCollisionStay2D", [&] { receiver.OnCollisionStay2D(collision); });
         break;
     case Phase::Exit:
-        receiver.OnCollisionExit2D(collision);
+        CallbackGuard::Run(receiver, "OnCollisionExit2D", [&] { receiver.OnCollisionExit2D(collision); });
         break;
     }
 }

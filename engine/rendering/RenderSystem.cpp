@@ -10,6 +10,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -153,8 +154,8 @@ void RenderSystem::RunImageEffects(Camera& camera)
             continue;
         RenderTexture& source = *m_frames[m_current];
         RenderTexture& destination = *m_frames[1 - m_current];
-        effect->OnRenderImage(source, destination);
-        m_current = 1 - m_current;
+        if (CallbackGuard::Run(*effect, "OnRenderImage", [&] { effect->OnRenderImage(source, destination); }))
+            m_current = 1 - m_current;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/routines/RoutineScheduler.h"
 
+#include "engine/diagnostics/ExceptionText.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/routines/RoutineTask.h"
 
@@ -43,19 +44,7 @@ std::coroutine_handle<> FinishFrame(RoutineTask& task, std::coroutine_handle<> c
 
 void FailTask(RoutineTask& task, std::exception_ptr error)
 {
-    std::string what = "unknown error";
-    try
-    {
-        std::rethrow_exception(error);
-    }
-    catch (const std::exception& exception)
-    {
-        what = exception.what();
-    }
-    catch (...)
-    {
-    }
-    Log::Error("A routine stopped with an error: " + what, task.owner);
+    Log::Error("A routine stopped with an error: " + ExceptionText(error), task.owner);
     task.stopped = true;
 }
 
@@ -114,10 +103,24 @@ void RoutineScheduler::RunPass(Pass pass)
     ++m_walking;
     std::vector<std::shared_ptr<Detail::RoutineTask>> tasks = m_tasks;
     for (const auto& task : tasks)
-        if (!task->Done() && !task->running && WaitEnds(*task, pass))
+        if (!task->Done() && !task->running && WaitEndsOrFails(*task, pass))
             Resume(*task);
     --m_walking;
     Compact();
+}
+
+bool RoutineScheduler::WaitEndsOrFails(Detail::RoutineTask& task, Pass pass)
+{
+    try
+    {
+        return WaitEnds(task, pass);
+    }
+    catch (...)
+    {
+        Detail::FailTask(task, std::current_exception());
+        Stop(task);
+        return false;
+    }
 }
 
 bool RoutineScheduler::WaitEnds(const Detail::RoutineTask& task, Pass pass) const

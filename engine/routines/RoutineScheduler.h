@@ -48,6 +48,8 @@ public:
 
 private:
     bool WaitEnds(const Detail::RoutineTask& task, Pass pass) const;
+    /// WaitEnds; a condition that throws stops the routine with its error logged.
+    bool WaitEndsOrFails(Detail::RoutineTask& task, Pass pass);
     void Resume(Detail::RoutineTask& task);
     void Compact();
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -101,7 +102,7 @@ public:
                     field->Read(entry.component, *stored, context);
         for (const Pending& entry : pending)
             if (auto* behaviour = dynamic_cast<Behaviour*>(entry.component))
-                behaviour->OnAfterLoad();
+                CallbackGuard::Run(*behaviour, "OnAfterLoad", [behaviour] { behaviour->OnAfterLoad(); });
     }
 
 private:

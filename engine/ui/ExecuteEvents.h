@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/TypeName.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 
@@ -11,7 +13,8 @@ namespace Engine
 
 /// Hands an event to the behaviours that handle it: those implementing a handler interface
 /// (IPointerDownHandler, ISubmitHandler ...) that are enabled on an active object. Handlers may destroy
-/// objects or disable themselves while they run; the ones still alive and enabled are called.
+/// objects or disable themselves while they run; the ones still alive and enabled are called. A handler that
+/// throws is logged under its interface's name ("IPointerDownHandler") and the next goes on.
 class ExecuteEvents
 {
 public:
@@ -60,7 +63,8 @@ bool ExecuteEvents::Execute(SceneObject* object, void (Handler::*call)(Parameter
     for (Behaviour* behaviour : object->GetComponents<Behaviour>())
         if (alive && IsAlive(behaviour) && behaviour->IsActiveAndEnabled())
             if (auto* typed = dynamic_cast<Handler*>(behaviour))
-                (typed->*call)(arguments...);
+                CallbackGuard::Run(*behaviour, TypeName::Of<Handler>(),
+                                   [&] { (typed->*call)(arguments...); });
     return true;
 }
 

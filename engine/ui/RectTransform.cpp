@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/ValueCodecs.h"
@@ -294,7 +295,8 @@ void RectTransform::RaiseDimensionsChanged()
         return;
     for (Behaviour* behaviour : object->GetComponents<Behaviour>())
         if (behaviour->IsAlive() && behaviour->IsActiveAndEnabled())
-            behaviour->OnRectTransformDimensionsChange();
+            CallbackGuard::Run(*behaviour, "OnRectTransformDimensionsChange",
+                               [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
 }
 
 void RectTransform::AddDriven(Object* driver, DrivenTransformProperties properties)

@@ -1,6 +1,6 @@
 #include "engine/events/Event.h"
 
-#include "ThrowingAsserts.h"
+#include "support/ThrowingAsserts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/events/ListenerList.h"
 
-#include "ThrowingAsserts.h"
+#include "support/ThrowingAsserts.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 

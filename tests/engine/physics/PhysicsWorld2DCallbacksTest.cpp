@@ -2,6 +2,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/diagnostics/LogCapture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,48 @@ TEST(PhysicsWorld2DCallbacks, BallFallingThroughATriggerRaisesEnterOnceAndExitOn
     ASSERT_NE(goal->lastOther, nullptr);
     EXPECT_TRUE(goal->lastOther->CompareTag("Ball"));
     EXPECT_LT(Position(ball).y, -1.0f) << "a trigger stops nothing";
+}
+
+/// Throws from every trigger and collision callback.
+class CallbackThrower : public Behaviour
+{
+public:
+    static void Describe(TypeBuilder<CallbackThrower>& type) { type.Base<Behaviour>(); }
+
+    void OnCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("enter"); }
+    void OnCollisionExit2D(const Collision2D&) override { throw std::runtime_error("exit"); }
+    void OnTriggerEnter2D(Collider2D*) override { throw std::runtime_error("enter"); }
+    void OnTriggerExit2D(Collider2D*) override { throw std::runtime_error("exit"); }
+};
+
+TEST(PhysicsWorld2DCallbacks, AThrowingReceiverIsLoggedAndTheOtherReceiversStillHearTheContact)
+{
+    Runtime runtime;
+    LogCapture capture;
+    auto* zone = Box({0, 0}, {2, 1});
+    zone->SetName("Goal");
+    zone->SetIsTrigger(true);
+    zone->GetSceneObject()->AddComponent<CallbackThrower>();
+    auto* goal = zone->GetSceneObject()->AddComponent<Probe>();
+    auto* floor = Box({0, -3}, {4, 1});
+    floor->SetName("Floor");
+    floor->GetSceneObject()->AddComponent<CallbackThrower>();
+    auto* floorProbe = floor->GetSceneObject()->AddComponent<Probe>();
+    Rigidbody2D* ball = Ball({0, 2});
+
+    runtime.AdvancePhysicsSteps(60);
+    ball->SetPosition({0, 5});
+    runtime.AdvancePhysicsSteps(1);
+
+    EXPECT_THAT(Folded(goal->calls),
+                ElementsAre("TriggerEnter Ball", "TriggerStay Ball", "TriggerExit Ball"));
+    EXPECT_THAT(Folded(floorProbe->calls),
+                ElementsAre("CollisionEnter Ball", "CollisionStay Ball", "CollisionExit Ball"));
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ElementsAre("CallbackThrower [Goal]: OnTriggerEnter2D stopped with an error: enter",
+                            "CallbackThrower [Goal]: OnTriggerExit2D stopped with an error: exit",
+                            "CallbackThrower [Floor]: OnCollisionEnter2D stopped with an error: enter",
+                            "CallbackThrower [Floor]: OnCollisionExit2D stopped with an error: exit"));
 }
 
 TEST(PhysicsWorld2DCallbacks, LandingRaisesACollisionThatEachSideSeesFromItsOwnSide)

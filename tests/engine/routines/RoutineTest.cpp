@@ -198,4 +198,16 @@ TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsIt)
     EXPECT_THAT(capture.Messages(LogLevel::Error), ElementsAre("A routine stopped with an error: boom"));
 }
 
+TEST_F(RoutineTest, AConditionThatThrowsEndsItsRoutineWithTheErrorLogged)
+{
+    LogCapture capture;
+    RoutineHandle handle = host->StartRoutine(
+        Steps(host->log, Wait::Until([]() -> bool { throw std::runtime_error("no answer"); }), "asking"));
+    Frames(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_THAT(host->log,
+                ElementsAre("asking begins", "fixed", "update", "late", "fixed", "update", "late"));
+    EXPECT_THAT(capture.Messages(LogLevel::Error), ElementsAre("A routine stopped with an error: no answer"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/diagnostics/LogCapture.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/IPointerUpHandler.h"
@@ -15,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,20 @@ private:
         events.push_back(std::string(kind) + " " + std::to_string(pointer.button) + " " +
                          (pointer.pressed ? pointer.pressed->Name() : "-"));
     }
+};
+
+/// Throws from every pointer handler.
+class PointerThrower : public Behaviour,
+                       public IPointerDownHandler,
+                       public IPointerUpHandler,
+                       public IPointerClickHandler
+{
+public:
+    static void Describe(TypeBuilder<PointerThrower>& type) { type.Base<Behaviour>(); }
+
+    void OnPointerDown(const PointerEventData&) override { throw std::runtime_error("down failed"); }
+    void OnPointerUp(const PointerEventData&) override { throw std::runtime_error("up failed"); }
+    void OnPointerClick(const PointerEventData&) override { throw std::runtime_error("click failed"); }
 };
 
 /// Hears of clicks only.
@@ -99,6 +115,19 @@ TEST_F(PointerEventsTest, AScriptedClickReachesTheObjectUnderThePointer)
     Click({2, 0.2f, 0});
     EXPECT_THAT(right->events, ElementsAre("down 0 Right", "up 0 Right", "click 0 Right"));
     EXPECT_THAT(left->events, IsEmpty());
+}
+
+TEST_F(PointerEventsTest, AThrowingHandlerIsLoggedAndTheObjectsOtherHandlersStillHearThePointer)
+{
+    LogCapture capture;
+    right->GetSceneObject()->AddComponent<PointerThrower>();
+    Click({2, 0, 0});
+    EXPECT_THAT(right->events, ElementsAre("down 0 Right", "up 0 Right", "click 0 Right"));
+    EXPECT_THAT(
+        capture.Messages(LogLevel::Error),
+        ElementsAre("PointerThrower [Right]: IPointerDownHandler stopped with an error: down failed",
+                    "PointerThrower [Right]: IPointerUpHandler stopped with an error: up failed",
+                    "PointerThrower [Right]: IPointerClickHandler stopped with an error: click failed"));
 }
 
 TEST_F(PointerEventsTest, ARightClickCarriesItsButtonAndMissesEmptySpace)
