@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/diagnostics/LogCapture.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,8 +33,8 @@ TEST_P(Decibels, ConvertToAndFromTheLinearVolume)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Decibels,
                          ::testing::Values(DecibelCase{0, 1}, DecibelCase{-6.0206f, 0.5f},
-                                           DecibelCase{-20, 0.1f}, DecibelCase{-80, 0},
-                                           DecibelCase{-120, 0}));
+                                           DecibelCase{-20, 0.1f}, DecibelCase{-80, 0}, DecibelCase{-120, 0}),
+                         [](const auto& row) { return Support::CaseName(row.param.decibels); });
 
 TEST(AudioMixerGroup, LoudnessAboveFullIsHeldAtFull)
 {

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/LogCapture.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -98,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlaybackClock,
     ::testing::Values(ClockCase{false, 1, 4, true, 0.4f}, ClockCase{false, 1, 5, false, 0},
                       ClockCase{true, 1, 7, true, 0.2f}, ClockCase{false, 2, 2, true, 0.4f},
-                      ClockCase{false, 2, 3, false, 0}, ClockCase{false, 0.5f, 9, true, 0.45f}));
+                      ClockCase{false, 2, 3, false, 0}, ClockCase{false, 0.5f, 9, true, 0.45f}),
+    [](const auto& row)
+    { return Support::CaseName(row.param.loop ? "looping" : "once", row.param.pitch, row.param.frames); });
 
 TEST_P(AudioOutputs, PlayDelayedIsPlayingWhileScheduledAndStartsAfterTheDelay)
 {
@@ -346,12 +349,16 @@ TEST_P(Gains, SourceMixerChainAndListenerVolumesMultiply)
     EXPECT_NEAR(source->OutputGain(), gains.gain, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Gains,
-                         ::testing::Values(GainCase{1, 1, 1, 1, false, 1},
-                                           GainCase{0.5f, 0.5f, 0.8f, 1, false, 0.2f},
-                                           GainCase{0.5f, 1, 1, 0.5f, false, 0.25f},
-                                           GainCase{1, 0.5f, 0.5f, 0.5f, false, 0.125f},
-                                           GainCase{2, 1, 1, 3, false, 1}, GainCase{1, 1, 1, 1, true, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Gains,
+    ::testing::Values(GainCase{1, 1, 1, 1, false, 1}, GainCase{0.5f, 0.5f, 0.8f, 1, false, 0.2f},
+                      GainCase{0.5f, 1, 1, 0.5f, false, 0.25f}, GainCase{1, 0.5f, 0.5f, 0.5f, false, 0.125f},
+                      GainCase{2, 1, 1, 3, false, 1}, GainCase{1, 1, 1, 1, true, 0}),
+    [](const auto& row)
+    {
+        return Support::CaseName(row.param.volume, row.param.groupVolume, row.param.parentVolume,
+                                 row.param.listenerVolume, row.param.mute ? "muted" : "heard");
+    });
 
 struct RolloffCase
 {
@@ -387,7 +394,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rolloff,
                                            RolloffCase{AudioRolloffMode::Linear, 1, 11, 20, 0},
                                            RolloffCase{AudioRolloffMode::Linear, 5, 2, 6, 0},
                                            RolloffCase{AudioRolloffMode::Custom, 1, 10, 2.5f, 0.75f},
-                                           RolloffCase{AudioRolloffMode::Custom, 1, 10, 30, 0}));
+                                           RolloffCase{AudioRolloffMode::Custom, 1, 10, 30, 0}),
+                         [](const auto& row)
+                         {
+                             return Support::CaseName(row.param.mode, row.param.minDistance,
+                                                      row.param.maxDistance, row.param.distance);
+                         });
 
 TEST_F(AudioTest, SpatialBlendMixesTheDistanceGainFromTheListener)
 {

@@ -1,4 +1,5 @@
 #include "engine/base/EnumInfo.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,13 +55,14 @@ TEST_P(EnumParse, ReadsNamesAndNumbers)
     EXPECT_EQ(EnumInfo::Of<Shape>().Parse(GetParam().text, GetParam().ignoreCase), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, EnumParse,
-                         ::testing::Values(ParseCase{"Circle", false, 5},
-                                           ParseCase{"circle", false, std::nullopt},
-                                           ParseCase{"circle", true, 5}, ParseCase{" 2 ", false, 2},
-                                           ParseCase{"17", false, 17}, ParseCase{"-3", false, -3},
-                                           ParseCase{"2x", false, std::nullopt},
-                                           ParseCase{"", false, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EnumParse,
+    ::testing::Values(ParseCase{"Circle", false, 5}, ParseCase{"circle", false, std::nullopt},
+                      ParseCase{"circle", true, 5}, ParseCase{" 2 ", false, 2}, ParseCase{"17", false, 17},
+                      ParseCase{"-3", false, -3}, ParseCase{"2x", false, std::nullopt},
+                      ParseCase{"", false, std::nullopt}),
+    [](const auto& row)
+    { return Support::CaseName(row.param.text, row.param.ignoreCase ? "ignoringCase" : "exactly"); });
 
 TEST(EnumInfo, WritesNamesOrTheNumberForNonMembers)
 {

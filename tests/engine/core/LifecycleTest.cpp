@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -207,7 +208,10 @@ TEST_P(ClockTest, GameTimeAndPhysicsStepsFollowTheFrames)
 INSTANTIATE_TEST_SUITE_P(Frames, ClockTest,
                          ::testing::Values(ClockCase{STEP, 30, 1, 30}, ClockCase{STEP / 2, 30, 1, 15},
                                            ClockCase{STEP * 2, 15, 0.5f, 15}, ClockCase{STEP * 3, 10, 1, 30},
-                                           ClockCase{0.25, 4, 0, 0}));
+                                           ClockCase{0.25, 4, 0, 0}),
+                         [](const auto& row) {
+                             return Support::CaseName(row.param.frame, row.param.frames, row.param.timeScale);
+                         });
 
 TEST(Time, ALongFrameIsCappedAtTheLongestFrameStep)
 {

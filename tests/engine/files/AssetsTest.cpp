@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 #include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,8 @@ TEST_P(RefusedPaths, PathsLeavingTheFolderAreRefused)
 
 INSTANTIATE_TEST_SUITE_P(Paths, RefusedPaths,
                          ::testing::Values(RefusedPath{"../secret"}, RefusedPath{"/etc/passwd"},
-                                           RefusedPath{"Levels/../../x"}, RefusedPath{"..\\x"}));
+                                           RefusedPath{"Levels/../../x"}, RefusedPath{"..\\x"}),
+                         [](const auto& row) { return Support::CaseName(row.param.path); });
 
 TEST_F(AssetsTest, AMissingResourceIsNullWithAnError)
 {

@@ -1,5 +1,6 @@
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/text/Format.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"123", Format("{0:000}", 123.4)},
                       FormatCase{"True 2", Format("{0} {1}", true, 2u)},
                       FormatCase{"<size=12>x</size>", Format("<size={0}>{1}</size>", 12, "x")},
-                      FormatCase{"2", Format("{0:0.##}", 2.0)}, FormatCase{"2.5", Format("{0:0.##}", 2.5)}));
+                      FormatCase{"2", Format("{0:0.##}", 2.0)}, FormatCase{"2.5", Format("{0:0.##}", 2.5)}),
+    [](const auto& row) { return Support::CaseName(row.param.expected); });
 
 TEST(Format, AnItemWithoutArgumentStaysAndLogs)
 {

@@ -58,6 +58,7 @@ TEST(XmlDocument, ElementsWriteTheirOwnMarkupAndInsertInPlace)
 
 struct BadText
 {
+    const char* name;
     const char* text;
 };
 
@@ -71,8 +72,11 @@ TEST_P(XmlRejects, TextThatIsNoPlainDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, XmlRejects,
-                         ::testing::Values(BadText{""}, BadText{"<Root>"}, BadText{"garbled \x01\x02"},
-                                           BadText{"<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>"},
-                                           BadText{"<a></b>"}));
+                         ::testing::Values(BadText{"Empty", ""}, BadText{"Unclosed", "<Root>"},
+                                           BadText{"Garbled", "garbled \x01\x02"},
+                                           BadText{"EntityDeclaration",
+                                                   "<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>"},
+                                           BadText{"MismatchedTags", "<a></b>"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

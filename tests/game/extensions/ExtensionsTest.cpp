@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ TEST_P(RomanNumerals, WriteTheLargestEntriesFirst)
 INSTANTIATE_TEST_SUITE_P(Values, RomanNumerals,
                          ::testing::Values(RomanCase{0, ""}, RomanCase{1, "I"}, RomanCase{4, "IV"},
                                            RomanCase{9, "IX"}, RomanCase{14, "XIV"},
-                                           RomanCase{1994, "MCMXCIV"}, RomanCase{5, "V"}));
+                                           RomanCase{1994, "MCMXCIV"}, RomanCase{5, "V"}),
+                         [](const auto& row) { return Support::CaseName(row.param.value); });
 
 TEST(Extensions, ANegativeNumeralThrows)
 {

@@ -136,24 +136,33 @@ TEST_F(SettingsManagerTest, TheStoredLanguageIsAppliedOnceTheListIsKnown)
     EXPECT_EQ(Loca::CurrentLanguage(), Language::German);
 }
 
-class DamagedSettings : public SettingsManagerTest, public ::testing::WithParamInterface<const char*>
+struct DamagedFile
+{
+    const char* name;
+    const char* text;
+};
+
+class DamagedSettings : public SettingsManagerTest, public ::testing::WithParamInterface<DamagedFile>
 {
 };
 
 TEST_P(DamagedSettings, RecoverFromTheTemplateAndKeepTheDamagedFile)
 {
-    Write(SettingsFile(), GetParam());
+    Write(SettingsFile(), GetParam().text);
     LogCapture capture;
     SettingsManager& settings = Start();
     EXPECT_EQ(settings.Language(), Language::English);
-    EXPECT_EQ(*FileSystem::ReadAllText(SettingsFile() + ".damaged"), GetParam());
+    EXPECT_EQ(*FileSystem::ReadAllText(SettingsFile() + ".damaged"), GetParam().text);
     EXPECT_EQ(XmlDocument::Parse(FileText())->ToString(), XmlDocument::Parse(TEMPLATE)->ToString());
     EXPECT_THAT(capture.Messages(LogLevel::Error),
                 ::testing::Contains(::testing::HasSubstr("The settings file can't be read")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings,
-                         ::testing::Values("", "<Settings><Language>15</Lang", "\x13\x8f garbage \x01"));
+                         ::testing::Values(DamagedFile{"Empty", ""},
+                                           DamagedFile{"CutShort", "<Settings><Language>15</Lang"},
+                                           DamagedFile{"Garbage", "\x13\x8f garbage \x01"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsManagerTest, AWriteCutShortLeavesThePreviousFile)
 {

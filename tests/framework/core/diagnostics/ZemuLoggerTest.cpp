@@ -7,6 +7,7 @@
 #include "framework/core/diagnostics/ZemuLogger.h"
 #include "framework/core/extensions/EngineObjectExtensions.h"
 #include "framework/core/extensions/ObjectExtensions.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -101,7 +102,9 @@ TEST_P(DrawCircleTest, DrawsCeilOfTheShareOfSamplesAsSegments)
 INSTANTIATE_TEST_SUITE_P(Arcs, DrawCircleTest,
                          ::testing::Values(CircleCase{360, 16, 16}, CircleCase{90, 16, 4},
                                            CircleCase{100, 16, 5}, CircleCase{720, 16, 16},
-                                           CircleCase{-5, 16, 0}));
+                                           CircleCase{-5, 16, 0}),
+                         [](const auto& row)
+                         { return Support::CaseName(row.param.degrees, row.param.samples); });
 
 TEST(ZemuLogger, HalfCircleEndsOppositeItsFirstPoint)
 {

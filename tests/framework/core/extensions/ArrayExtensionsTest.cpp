@@ -1,4 +1,5 @@
 #include "framework/core/extensions/ArrayExtensions.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,12 @@ TEST_P(ArrayExtensionsInsert, InsertsAtTheClampedIndexIntoANewArray)
     EXPECT_EQ(original, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArrayExtensionsInsert,
-                         ::testing::Values(InsertCase{2, {9}, {1, 2, 9, 3, 4, 5}},
-                                           InsertCase{-3, {9}, {9, 1, 2, 3, 4, 5}},
-                                           InsertCase{10, {9}, {1, 2, 3, 4, 5, 9}},
-                                           InsertCase{5, {8, 9}, {1, 2, 3, 4, 5, 8, 9}},
-                                           InsertCase{1, {}, {1, 2, 3, 4, 5}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArrayExtensionsInsert,
+    ::testing::Values(InsertCase{2, {9}, {1, 2, 9, 3, 4, 5}}, InsertCase{-3, {9}, {9, 1, 2, 3, 4, 5}},
+                      InsertCase{10, {9}, {1, 2, 3, 4, 5, 9}}, InsertCase{5, {8, 9}, {1, 2, 3, 4, 5, 8, 9}},
+                      InsertCase{1, {}, {1, 2, 3, 4, 5}}),
+    [](const auto& row) { return Support::CaseName(row.param.index, row.param.elements.size()); });
 
 TEST(ArrayExtensions, IndexOfFindsTheFirstEqualItem)
 {

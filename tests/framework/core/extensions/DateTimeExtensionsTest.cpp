@@ -8,6 +8,7 @@
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/files/AssetFolders.h"
 #include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateTimeExtensionsAge,
                                            AgeCase{Date(1990, 5, 10), Date(2020, 4, 30), 29},
                                            AgeCase{Date(1990, 5, 10), Date(2020, 6, 1), 30},
                                            AgeCase{Date(2000, 2, 29), Date(2021, 2, 28), 20},
-                                           AgeCase{Date(2000, 2, 29), Date(2021, 3, 1), 21}));
+                                           AgeCase{Date(2000, 2, 29), Date(2021, 3, 1), 21}),
+                         [](const auto& row) { return Support::CaseName(row.index, "age", row.param.age); });
 
 TEST(DateTimeExtensions, AgeWithoutAMeasurementDateUsesToday)
 {

@@ -1,6 +1,7 @@
 #include "framework/core/extensions/EnumExtensions.h"
 
 #include "engine/base/EnumInfo.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnumExtensionsStep,
                          ::testing::Values(StepCase{Phase::Early, Phase::Middle, Phase::Late},
                                            StepCase{Phase::Middle, Phase::Late, Phase::Early},
                                            StepCase{Phase::Late, Phase::Early, Phase::Middle},
-                                           StepCase{static_cast<Phase>(5), Phase::Early, Phase::Late}));
+                                           StepCase{static_cast<Phase>(5), Phase::Early, Phase::Late}),
+                         [](const auto& row) { return Support::CaseName(row.param.value); });
 
 TEST(EnumExtensions, LocalizedStringUsesTheEnumsLocaKey)
 {

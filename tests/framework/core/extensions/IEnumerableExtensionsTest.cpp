@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, IEnumerableExtensionsJoin,
                          ::testing::Values(JoinCase{{"1", nullptr, "a"}, ',', true, "1, NULL, a"},
                                            JoinCase{{"1", nullptr, "a"}, ';', false, "1;NULL;a"},
                                            JoinCase{{}, ',', true, ""}, JoinCase{{"a", ""}, ',', true, "a, "},
-                                           JoinCase{{"", ""}, '|', false, "|"}));
+                                           JoinCase{{"", ""}, '|', false, "|"}),
+                         [](const auto& row) { return Support::CaseName(row.param.text); });
 
 TEST(IEnumerableExtensions, JoinWritesNumbersAndObjectsInTheirValueTexts)
 {

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/math/Random.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MoveCase{0, 3, {"b", "c", "a", "d"}}, MoveCase{3, 0, {"d", "a", "b", "c"}},
                       MoveCase{0, 9, {"b", "c", "a", "d"}}, MoveCase{0, 4, {"b", "c", "a", "d"}},
                       MoveCase{1, 2, {"a", "b", "c", "d"}}, MoveCase{2, -5, {"c", "a", "b", "d"}},
-                      MoveCase{1, 1, {"a", "b", "c", "d"}}));
+                      MoveCase{1, 1, {"a", "b", "c", "d"}}),
+    [](const auto& row) { return Support::CaseName(row.param.oldIndex, "to", row.param.newIndex); });
 
 TEST(IListExtensions, MoveReportsBadIndicesMissingItemsAndNullItems)
 {

@@ -1,4 +1,5 @@
 #include "framework/core/extensions/InvariantText.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvariantTextDouble,
                                            FloatCase{"inf", std::nullopt}, FloatCase{"0x10", std::nullopt},
                                            FloatCase{"1.5f", std::nullopt}, FloatCase{".", std::nullopt},
                                            FloatCase{"", std::nullopt}, FloatCase{"1e", std::nullopt},
-                                           FloatCase{"--1", std::nullopt}));
+                                           FloatCase{"--1", std::nullopt}),
+                         [](const auto& row) { return Support::CaseName(row.param.text); });
 
 TEST(InvariantText, SingleAndDecimalNumbers)
 {
@@ -124,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"31/01/2024", std::nullopt}, DateCase{"2024-1-31", std::nullopt},
                       DateCase{"2024-01-31T24:00", std::nullopt}, DateCase{"2024-01-31T13", std::nullopt},
                       DateCase{"2024-01-31x", std::nullopt}, DateCase{"0000-01-01", std::nullopt},
-                      DateCase{"today", std::nullopt}));
+                      DateCase{"today", std::nullopt}),
+    [](const auto& row) { return Support::CaseName(row.param.text); });
 
 TEST(InvariantText, ZonedDatesBecomeLocalTime)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/input/KeyCode.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VisualCase{KeyCode::Space, "Space"}, VisualCase{KeyCode::F12, "F12"},
                       VisualCase{KeyCode::Mouse1, "Mouse1"},
                       VisualCase{KeyCode::Joystick2Button3, "Joystick2Button3"},
-                      VisualCase{static_cast<KeyCode>(1000), "1000"}));
+                      VisualCase{static_cast<KeyCode>(1000), "1000"}),
+    [](const auto& row) { return Support::CaseName(row.param.key); });
 
 TEST(KeyCodeExtensions, TableHoldsTheSeventyNineEntries)
 {
@@ -75,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Mouse0", 323}, NumberCase{"Mouse6", 329},
                       NumberCase{"JoystickButton0", 330}, NumberCase{"JoystickButton19", 349},
                       NumberCase{"Joystick1Button0", 350}, NumberCase{"Joystick2Button3", 373},
-                      NumberCase{"Joystick8Button19", 509}));
+                      NumberCase{"Joystick8Button19", 509}),
+    [](const auto& row) { return Support::CaseName(row.param.name); });
 
 } // namespace

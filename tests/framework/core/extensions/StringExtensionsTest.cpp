@@ -1,6 +1,7 @@
 #include "framework/core/extensions/StringExtensions.h"
 
 #include "engine/diagnostics/LogCapture.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UntilCase{true, "a:b", ':', false, ":b"}, UntilCase{true, "a:b", ':', true, "b"},
                       UntilCase{true, "ab:", ':', true, ""}, UntilCase{true, "a:b:c", ':', false, ":b:c"},
                       UntilCase{false, "a:b", ':', false, "a:"}, UntilCase{false, "a:b", ':', true, "a"},
-                      UntilCase{false, ":ab", ':', true, ""}, UntilCase{false, "a:b:c", ':', false, "a:b:"}));
+                      UntilCase{false, ":ab", ':', true, ""}, UntilCase{false, "a:b:c", ':', false, "a:b:"}),
+    [](const auto& row)
+    {
+        return Support::CaseName(row.param.fromStart ? "fromStart" : "fromEnd", row.param.source,
+                                 std::string(1, row.param.trimChar),
+                                 row.param.includeChar ? "including" : "excluding");
+    });
 
 TEST(StringExtensions, TrimUntilAMissingCharacterWarnsAndKeepsTheText)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/reflection/TypeInfo.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -135,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{pen, rock, false, rock}, ParameterCase{kennel, animal, false, nullptr},
                       ParameterCase{kennel, animal, true, dog}, ParameterCase{dog, animal, true, nullptr},
                       ParameterCase{intPen, animal, false, nullptr},
-                      ParameterCase{intPen, &TypeInfo::Of<int>(), false, &TypeInfo::Of<int>()}));
+                      ParameterCase{intPen, &TypeInfo::Of<int>(), false, &TypeInfo::Of<int>()}),
+    [](const auto& row)
+    {
+        return Support::CaseName(row.param.type->Name(), row.param.generic->Name(),
+                                 row.param.includeBaseTypes ? "withBases" : "own");
+    });
 
 TEST(TypeExtensions, GenericFormsTakeTheGenericAsTypeArgument)
 {
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{TypeCode::Double, "two", false, 0.0}, ParseCase{TypeCode::Decimal, "0.75", true, 0.75L},
         ParseCase{TypeCode::DateTime, "2024-03-09", true, Day(2024, 3, 9)},
         ParseCase{TypeCode::DateTime, "09.03.2024", false, MIN_DATE_TIME},
-        ParseCase{TypeCode::String, " any text ", true, std::string(" any text ")}));
+        ParseCase{TypeCode::String, " any text ", true, std::string(" any text ")}),
+    [](const auto& row) { return Support::CaseName(row.param.code, row.param.text); });
 
 TEST(TypeExtensions, UnhandledCodesWarnAndGiveNothing)
 {

@@ -1,4 +1,5 @@
 #include "framework/core/helpers/ZemuString.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "<size=12><color=#FF0000FF><i><b>x</b></i></color></size>"},
                       TextCase{ZemuString::WrapInTags("x", false, false), "x"},
                       TextCase{ZemuString::ToLiteral("a\tb\"c"), "\"a\\tb\\\"c\""},
-                      TextCase{ZemuString::ToLiteral(std::string("\x01\\", 2)), "\"\\u0001\\\\\""}));
+                      TextCase{ZemuString::ToLiteral(std::string("\x01\\", 2)), "\"\\u0001\\\\\""}),
+    [](const auto& row) { return Support::CaseName(row.index, row.param.expected); });
 
 TEST(ZemuString, DisplayNameKeepsMissingAndEmpty)
 {

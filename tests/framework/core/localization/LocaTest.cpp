@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 #include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, PlaceholderApply,
                                            ApplyCase{{{"{a}", "x{b}"}, {"{b}", "y"}}, "{a}{b}", "xyy"},
                                            ApplyCase{{{"{b}", "y"}, {"{a}", "x{b}"}}, "{a}", "x{b}"},
                                            ApplyCase{{}, "{a}", "{a}"},
-                                           ApplyCase{{{"aa", "b"}}, "aaa", "ba"}));
+                                           ApplyCase{{{"aa", "b"}}, "aaa", "ba"}),
+                         [](const auto& row) { return Support::CaseName(row.param.text, row.index); });
 
 TEST(PlaceholderCollection, KeysAreAddedOnceAndRemoved)
 {
