@@ -11,6 +11,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/VectorSprites.h"
 #include "game/board/Bomb.h"
+#include "game/customization/ColoredComponent.h"
 #include "game/board/EndTile.h"
 #include "game/board/GridTile.h"
 #include "game/board/LevelGrid.h"
@@ -24,6 +25,7 @@
 #include "game/sound/SoundHolder.h"
 
 #include <cmath>
+#include <map>
 #include <utility>
 
 namespace Levels
@@ -32,8 +34,8 @@ namespace
 {
 
 constexpr float PORTAL_ZONE = 0.8f;
-/// How much darker a locked tile is drawn.
-constexpr float LOCKED_SHADE = 0.72f;
+/// The shade laid over a locked tile's face and groove, whatever their colours.
+const Engine::Color LOCKED_SHADE(0, 0, 0, 0.3f);
 /// Thickness of the bars that draw walls.
 constexpr float WALL_PICTURE = 0.08f;
 
@@ -60,10 +62,11 @@ const Engine::Color SPARK(1.0f, 0.95f, 0.55f, 0);
 constexpr int ORDER_BACKDROP = -10;
 constexpr int ORDER_TILE = 0;
 constexpr int ORDER_GROOVE = 1;
-constexpr int ORDER_WALL = 2;
-constexpr int ORDER_PIECE = 3;
-constexpr int ORDER_MARK = 4;
-constexpr int ORDER_BODY = 6;
+constexpr int ORDER_SHADE = 2;
+constexpr int ORDER_WALL = 3;
+constexpr int ORDER_PIECE = 4;
+constexpr int ORDER_MARK = 5;
+constexpr int ORDER_BODY = 7;
 constexpr int ORDER_BALL = 10;
 
 int PieceMask()
@@ -117,6 +120,8 @@ struct LevelTemplateBuilder::Component
 struct LevelTemplateBuilder::Node
 {
     std::string name;
+    /// The colour-scheme element its sprite takes the colour of (None: its own colour).
+    ColorElementType colorElement = ColorElementType::None;
     int id = 0;
     int transformId = 0;
     std::string tag = "Untagged";
@@ -143,8 +148,9 @@ LevelTemplateBuilder::LevelTemplateBuilder(int size, bool pictures) : m_size(siz
     if (m_pictures && size > 0)
     {
         auto side = static_cast<float>(size) + 0.3f;
-        m_root->children.push_back(SpriteNode("Backdrop", Engine::VectorSprites::SQUARE, {}, {side, side}, 0,
-                                              BACKDROP, ORDER_BACKDROP));
+        m_root->children.push_back(Colored(SpriteNode("Backdrop", Engine::VectorSprites::SQUARE, {},
+                                                      {side, side}, 0, BACKDROP, ORDER_BACKDROP),
+                                           ColorElementType::UI_Background));
     }
 }
 
@@ -200,8 +206,9 @@ LevelTemplateBuilder& LevelTemplateBuilder::Walls(int column, int row, const std
         Node& picture = Picture(column, row);
         picture.children.clear();
         picture.children.push_back(
-            SpriteNode("Tile", Engine::VectorSprites::TILE, {}, {1, 1}, 0, TILE, ORDER_TILE));
-        DrawWalls(picture, walls, WALL);
+            Colored(SpriteNode("Tile", Engine::VectorSprites::TILE, {}, {1, 1}, 0, TILE, ORDER_TILE),
+                    ColorElementType::Grid));
+        DrawWalls(picture, walls, WALL, ColorElementType::Pipe);
     }
     return *this;
 }
@@ -225,11 +232,10 @@ LevelTemplateBuilder& LevelTemplateBuilder::Lock(int column, int row)
         }
     Cell(column, row).children.push_back(std::move(lock));
     if (m_pictures)
-        // A locked tile sits darker, its screws standing out.
-        for (Node& part : Picture(column, row).children)
-            if (part.name == "Tile" || part.name == "Groove")
-                part.components.front().fields["color"] =
-                    ColorField(Darker(part.name == "Tile" ? TILE : GROOVE, LOCKED_SHADE));
+        // A locked tile sits in shade, its screws standing out, in every colour scheme.
+        Picture(column, row)
+            .children.push_back(
+                SpriteNode("Shade", Engine::VectorSprites::TILE, {}, {1, 1}, 0, LOCKED_SHADE, ORDER_SHADE));
     return *this;
 }
 
@@ -253,8 +259,9 @@ LevelTemplateBuilder& LevelTemplateBuilder::Goal(int column, int row, int degree
     goal.components.push_back(NewComponent<EndTile>({}));
     goal.components.push_back(NewComponent<SoundHolder>({}));
     if (m_pictures)
-        goal.children.push_back(
-            SpriteNode("Star", Engine::VectorSprites::STAR, {0, -0.05f}, {0.5f, 0.5f}, 0, GOAL, ORDER_PIECE));
+        goal.children.push_back(Colored(
+            SpriteNode("Star", Engine::VectorSprites::STAR, {0, -0.05f}, {0.5f, 0.5f}, 0, GOAL, ORDER_PIECE),
+            ColorElementType::ModifierObject));
     Cell(column, row).children.push_back(std::move(goal));
     return *this;
 }
@@ -270,8 +277,9 @@ LevelTemplateBuilder& LevelTemplateBuilder::Portal(int column, int row, int inde
     if (m_pictures)
     {
         // The portal's own children are its dot markers only, so its back carries the other pictures.
-        backSide.children.push_back(
-            SpriteNode("Back", Engine::VectorSprites::SQUARE, {}, {0.1f, PORTAL_ZONE}, 0, WALL, ORDER_WALL));
+        backSide.children.push_back(Colored(
+            SpriteNode("Back", Engine::VectorSprites::SQUARE, {}, {0.1f, PORTAL_ZONE}, 0, WALL, ORDER_WALL),
+            ColorElementType::Pipe));
         backSide.children.push_back(SpriteNode("Exit", Engine::VectorSprites::ARROW, {0.6f, 0}, {0.3f, 0.3f},
                                                0, PORTAL, ORDER_PIECE));
     }
@@ -431,7 +439,7 @@ LevelTemplateBuilder& LevelTemplateBuilder::BoardWall(const Wall& points)
     Node wall = NewNode("Wall");
     wall.components.push_back(NewComponent<Engine::EdgeCollider2D>({{"points", Points(points)}}));
     if (m_pictures)
-        DrawWalls(wall, {points}, FRAME);
+        DrawWalls(wall, {points}, FRAME, ColorElementType::None);
     m_root->children.push_back(std::move(wall));
     return *this;
 }
@@ -474,7 +482,35 @@ Engine::Vector2 LevelTemplateBuilder::CellPosition(int column, int row) const
 
 Engine::Json LevelTemplateBuilder::Build() const
 {
-    return Engine::Json{{"objects", Engine::Json::array({Write(*m_root)})}};
+    Engine::Json root = Write(*m_root);
+    if (m_pictures)
+    {
+        // One painter of the equipped colour scheme per element, on the board's root.
+        std::map<ColorElementType, Engine::Json> renderers;
+        CollectColored(*m_root, renderers);
+        int id = m_nextId;
+        for (const auto& [element, list] : renderers)
+            root["components"].push_back(
+                {{"type", Engine::TypeInfo::Of<ColoredComponent>().QualifiedName()},
+                 {"id", id++},
+                 {"fields", {{"_type", static_cast<int>(element)}, {"_renderers", list}}}});
+    }
+    return Engine::Json{{"objects", Engine::Json::array({root})}};
+}
+
+void LevelTemplateBuilder::CollectColored(const Node& node,
+                                          std::map<ColorElementType, Engine::Json>& renderers)
+{
+    if (node.colorElement != ColorElementType::None)
+        renderers[node.colorElement].push_back({{"ref", node.components.front().id}});
+    for (const Node& child : node.children)
+        CollectColored(child, renderers);
+}
+
+LevelTemplateBuilder::Node LevelTemplateBuilder::Colored(Node node, ColorElementType element)
+{
+    node.colorElement = element;
+    return node;
 }
 
 Engine::Json LevelTemplateBuilder::BallTemplate(float radius, bool pictures)
@@ -578,7 +614,7 @@ LevelTemplateBuilder::Node LevelTemplateBuilder::SpriteNode(const std::string& n
 }
 
 void LevelTemplateBuilder::DrawWalls(Node& picture, const std::vector<Wall>& walls,
-                                     const Engine::Color& color)
+                                     const Engine::Color& color, ColorElementType element)
 {
     for (const Wall& wall : walls)
         for (std::size_t i = 1; i < wall.size(); ++i)
@@ -587,9 +623,10 @@ void LevelTemplateBuilder::DrawWalls(Node& picture, const std::vector<Wall>& wal
             Engine::Vector2 to = wall[i];
             Engine::Vector2 along = to - from;
             float degrees = std::atan2(along.y, along.x) * 180.0f / 3.14159265f;
-            picture.children.push_back(
+            picture.children.push_back(Colored(
                 SpriteNode("WallPicture", Engine::VectorSprites::SQUARE, (from + to) * 0.5f,
-                           {along.Magnitude() + WALL_PICTURE, WALL_PICTURE}, degrees, color, ORDER_WALL));
+                           {along.Magnitude() + WALL_PICTURE, WALL_PICTURE}, degrees, color, ORDER_WALL),
+                element));
         }
 }
 
@@ -620,8 +657,9 @@ void LevelTemplateBuilder::DrawGroove(Node& picture, TileTypes type)
     default:
         return;
     }
-    picture.children.push_back(
-        SpriteNode("Groove", Engine::VectorSprites::SQUARE, {}, {2 * w, 2 * w}, 0, GROOVE, ORDER_GROOVE));
+    picture.children.push_back(Colored(
+        SpriteNode("Groove", Engine::VectorSprites::SQUARE, {}, {2 * w, 2 * w}, 0, GROOVE, ORDER_GROOVE),
+        ColorElementType::UI_TertiaryElement));
     const float arm = 0.5f - w;
     for (int side = 0; side < 4; ++side)
     {
@@ -629,8 +667,9 @@ void LevelTemplateBuilder::DrawGroove(Node& picture, TileTypes type)
             continue;
         Engine::Vector2 centre = Turned({0, w + arm * 0.5f}, -90.0f * static_cast<float>(side));
         Engine::Vector2 size = side % 2 == 0 ? Engine::Vector2(2 * w, arm) : Engine::Vector2(arm, 2 * w);
-        picture.children.push_back(
-            SpriteNode("Groove", Engine::VectorSprites::SQUARE, centre, size, 0, GROOVE, ORDER_GROOVE));
+        picture.children.push_back(Colored(
+            SpriteNode("Groove", Engine::VectorSprites::SQUARE, centre, size, 0, GROOVE, ORDER_GROOVE),
+            ColorElementType::UI_TertiaryElement));
     }
 }
 

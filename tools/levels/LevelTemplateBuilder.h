@@ -5,7 +5,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/text/Json.h"
 #include "game/board/TileTypes.h"
+#include "game/customization/ColorElementType.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +24,9 @@ using Wall = std::vector<Engine::Vector2>;
 /// portals, magnets, fans and bombs, and loose bodies under "Objects". Pieces see the layers "Default"
 /// (walls, loose bodies) and "Ball"; triggers of goals and portals sit on "Ignore Raycast".
 /// With pictures on, every part also gets the sprites that draw it (each tile's under its child
-/// "Picture", so that a turning tile keeps showing while its colliders are off).
+/// "Picture", so that a turning tile keeps showing while its colliders are off), and the board paints
+/// them with the equipped colour scheme: the backdrop as the UI background, tile faces as the grid,
+/// grooves as the tertiary UI element, walls as the pipes and the goals' stars as modifier objects.
 class LevelTemplateBuilder
 {
 public:
@@ -96,8 +100,12 @@ private:
     /// A node drawing sprite (a resource path) size wide and high in its parent's space.
     Node SpriteNode(const std::string& name, const char* sprite, const Engine::Vector2& position,
                     const Engine::Vector2& size, float degrees, const Engine::Color& color, int order);
-    /// Pictures of walls: a bar along each of their segments.
-    void DrawWalls(Node& picture, const std::vector<Wall>& walls, const Engine::Color& color);
+    /// Pictures of walls: a bar along each of their segments, painted as element.
+    void DrawWalls(Node& picture, const std::vector<Wall>& walls, const Engine::Color& color,
+                   ColorElementType element);
+    static Node Colored(Node node, ColorElementType element);
+    /// The sprite renderers below node that take a scheme's colour, by element.
+    static void CollectColored(const Node& node, std::map<ColorElementType, Engine::Json>& renderers);
     /// The groove the ball rolls in, for a cell holding its type's own walls.
     void DrawGroove(Node& picture, TileTypes type);
     Node& Tiles();

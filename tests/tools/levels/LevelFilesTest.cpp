@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace Levels;
 
@@ -130,6 +131,24 @@ TEST(LevelTemplateWriter, WritesEveryCellBottomRowFirst)
                                               static_cast<int>(Pipe), static_cast<int>(Bomb), 0,
                                               static_cast<int>(Start), 0, 0));
     EXPECT_EQ(tiles["children"][0]["transform"]["fields"]["localPosition"], Engine::Json({-1, -1, 0}));
+}
+
+TEST(LevelTemplateWriter, LetsTheColourSchemePaintTheBoard)
+{
+    std::vector<LevelProblem> problems;
+    LevelSource source =
+        LevelSourceReader::Read("limit 1\ngrid\n  Sn  .  .\n  ns* .  .\n  Gn  .  .\n", "L.txt", problems);
+    Engine::Json root = LevelTemplateWriter::Template(source)["objects"][0];
+    std::map<int, std::size_t> painted;
+    for (const Engine::Json& component : root["components"])
+        if (component["type"] == "ColoredComponent")
+            painted[component["fields"]["_type"]] = component["fields"]["_renderers"].size();
+    // The backdrop, 7 groove pieces (two cups and a pipe), 3 tile faces, 8 wall bars and the goal's star.
+    EXPECT_THAT(painted, ::testing::ElementsAre(::testing::Pair(1, 1u), ::testing::Pair(4, 7u),
+                                                ::testing::Pair(11, 3u), ::testing::Pair(12, 8u),
+                                                ::testing::Pair(13, 1u)));
+    EXPECT_EQ(LevelTemplateWriter::Template(source, false)["objects"][0]["components"].dump().find("Colored"),
+              std::string::npos);
 }
 
 } // namespace
