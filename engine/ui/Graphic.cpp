@@ -2,6 +2,7 @@
 
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -108,8 +109,9 @@ void Graphic::SetAllDirty()
 
 void Graphic::SetLayoutDirty()
 {
-    if (RectTransform* rectTransform = GetRectTransform(); rectTransform && IsActiveAndEnabled())
-        UISystem::Current().MarkLayoutForRebuild(*rectTransform);
+    if (RectTransform* rectTransform = GetRectTransform();
+        rectTransform && GetSceneObject()->ActiveInHierarchy())
+        LayoutRebuilder::MarkLayoutForRebuild(*rectTransform);
 }
 
 void Graphic::SetVerticesDirty()

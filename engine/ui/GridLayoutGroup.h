@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/base/EnumInfo.h"
-#include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/RectOffset.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,10 +12,11 @@ namespace Engine
 
 class RectTransform;
 
-/// The settings of a grid layout: cells of one size with spacing between them inside a padding, filled
-/// from a start corner along a start axis, with a fixed column count, a fixed row count or as many
-/// columns as fit.
-class GridLayoutGroup : public Behaviour
+/// Places its rect children in cells of one size with spacing between them inside the padding, filled from a
+/// start corner along a start axis, with a fixed column count, a fixed row count or as many columns (and
+/// rows) as fit; the grid of the cells used is placed by the child alignment. Cell sizes are set in the
+/// horizontal layout, places in the vertical.
+class GridLayoutGroup : public LayoutGroup
 {
 public:
     /// The cell the first child takes.
@@ -46,28 +46,30 @@ public:
     static void Describe(TypeBuilder<GridLayoutGroup>& type);
 
     // Settings
-    const RectOffset& Padding() const { return m_padding; }
-    void SetPadding(const RectOffset& padding) { m_padding = padding; }
     /// (100, 100) by default.
     const Vector2& CellSize() const { return m_cellSize; }
-    void SetCellSize(const Vector2& size) { m_cellSize = size; }
+    void SetCellSize(const Vector2& size);
     const Vector2& Spacing() const { return m_spacing; }
-    void SetSpacing(const Vector2& spacing) { m_spacing = spacing; }
+    void SetSpacing(const Vector2& spacing);
     Corner StartCorner() const { return m_startCorner; }
-    void SetStartCorner(Corner corner) { m_startCorner = corner; }
+    void SetStartCorner(Corner corner);
     Axis StartAxis() const { return m_startAxis; }
-    void SetStartAxis(Axis axis) { m_startAxis = axis; }
+    void SetStartAxis(Axis axis);
     Constraint GetConstraint() const { return m_constraint; }
-    void SetConstraint(Constraint constraint) { m_constraint = constraint; }
+    void SetConstraint(Constraint constraint);
     /// The columns or rows of a fixed constraint; 2 by default, at least 1.
     int ConstraintCount() const { return std::max(m_constraintCount, 1); }
     void SetConstraintCount(int count);
 
-    /// The object's transform when it is a rect transform, else null.
-    RectTransform* GetRectTransform() const;
+    // Layout
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
 
 private:
-    RectOffset m_padding;
+    void SetCellsAlongAxis(int axis);
+
     Vector2 m_cellSize{100.0f, 100.0f};
     Vector2 m_spacing;
     Corner m_startCorner = Corner::UpperLeft;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/EnumInfo.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/MaskableGraphic.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class Sprite;
 /// A UI graphic showing a sprite over its rectangle: stretched (Simple), with its border kept and its middle
 /// stretched (Sliced), with its middle repeated (Tiled), or partly, as a bar or a pie (Filled). Sprite
 /// pixels are canvas units at 100 pixels per unit (REFERENCE_PIXELS_PER_UNIT) times the multiplier.
-class Image : public MaskableGraphic
+class Image : public MaskableGraphic, public ILayoutElement
 {
 public:
     enum class Type : std::int32_t
@@ -70,6 +71,17 @@ public:
     // Size
     /// The sprite's size in canvas units; zero without a sprite.
     Vector2 SpriteSize() const;
+
+    // Layout element (priority 0): the sprite's size is the preferred size
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() const override { return 0; }
+    float PreferredWidth() const override { return SpriteSize().x; }
+    float FlexibleWidth() const override { return -1; }
+    float MinHeight() const override { return 0; }
+    float PreferredHeight() const override { return SpriteSize().y; }
+    float FlexibleHeight() const override { return -1; }
+    int LayoutPriority() const override { return 0; }
 
 protected:
     void OnPopulateMesh(VertexHelper& helper) override;

@@ -62,9 +62,25 @@ bool PlainTextLabel::WantsRebuild() const
     return CurrentPixelsPerUnit() != m_builtPixelsPerUnit;
 }
 
+void PlainTextLabel::CalculateLayoutInputHorizontal()
+{
+    m_preferredWidth = TextLayout::Measure(m_text, Settings(CurrentPixelsPerUnit())).x;
+}
+
+void PlainTextLabel::CalculateLayoutInputVertical()
+{
+    m_preferredHeight =
+        TextLayout::Measure(m_text, Settings(CurrentPixelsPerUnit()), GetPixelAdjustedRect().width).y;
+}
+
 void PlainTextLabel::OnPopulateMesh(VertexHelper& helper)
 {
     m_builtPixelsPerUnit = CurrentPixelsPerUnit();
+    TextMesh::Fill(helper, TextLayout::Build(m_text, Settings(m_builtPixelsPerUnit), GetPixelAdjustedRect()));
+}
+
+TextLayoutSettings PlainTextLabel::Settings(float pixelsPerUnit) const
+{
     TextLayoutSettings settings;
     settings.font = m_font.Get();
     settings.fontSize = m_fontSize;
@@ -72,8 +88,8 @@ void PlainTextLabel::OnPopulateMesh(VertexHelper& helper)
     settings.richText = false;
     settings.alignment = m_alignment;
     settings.wordWrapping = m_enableWordWrapping;
-    settings.pixelsPerUnit = m_builtPixelsPerUnit;
-    TextMesh::Fill(helper, TextLayout::Build(m_text, settings, GetPixelAdjustedRect()));
+    settings.pixelsPerUnit = pixelsPerUnit;
+    return settings;
 }
 
 float PlainTextLabel::CurrentPixelsPerUnit() const

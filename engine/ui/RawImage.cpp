@@ -38,6 +38,18 @@ void RawImage::SetUvRect(const Rect& uvRect)
     SetVerticesDirty();
 }
 
+float RawImage::PreferredWidth() const
+{
+    const Texture* texture = m_texture.Get();
+    return texture ? static_cast<float>(texture->Width()) * m_uvRect.width : 0;
+}
+
+float RawImage::PreferredHeight() const
+{
+    const Texture* texture = m_texture.Get();
+    return texture ? static_cast<float>(texture->Height()) * m_uvRect.height : 0;
+}
+
 void RawImage::OnPopulateMesh(VertexHelper& helper)
 {
     helper.AddRect(GetPixelAdjustedRect(), m_uvRect, Color32(GetColor()));

@@ -168,15 +168,25 @@ const TextLayout& RichTextLabel::Layout()
     return m_layout;
 }
 
-float RichTextLabel::PreferredWidth() const
+float RichTextLabel::MeasureWidth() const
 {
     return TextLayout::Measure(m_text, Settings(CurrentPixelsPerUnit())).x + m_margin.x + m_margin.z;
 }
 
-float RichTextLabel::PreferredHeight(float width) const
+float RichTextLabel::MeasureHeight(float width) const
 {
     float inner = std::max(width - m_margin.x - m_margin.z, 0.0f);
     return TextLayout::Measure(m_text, Settings(CurrentPixelsPerUnit()), inner).y + m_margin.y + m_margin.w;
+}
+
+void RichTextLabel::CalculateLayoutInputHorizontal()
+{
+    m_preferredWidth = MeasureWidth();
+}
+
+void RichTextLabel::CalculateLayoutInputVertical()
+{
+    m_preferredHeight = MeasureHeight(GetPixelAdjustedRect().width);
 }
 
 bool RichTextLabel::WantsRebuild() const

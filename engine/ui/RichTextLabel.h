@@ -6,6 +6,7 @@
 #include "engine/rendering/TextAlignment.h"
 #include "engine/rendering/TextLayout.h"
 #include "engine/rendering/TextOverflowMode.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/MaskableGraphic.h"
 
 #include <string>
@@ -22,7 +23,7 @@ class TextSpriteAsset;
 /// alignment, line spacing, wrapping and overflow. Its colour is the text's colour where no tag says
 /// otherwise. The text is laid out again only when it or a setting changes, the rectangle changes, or the
 /// canvas's pixel scale does (glyphs are drawn at the pixel size they show at).
-class RichTextLabel : public MaskableGraphic
+class RichTextLabel : public MaskableGraphic, public ILayoutElement
 {
 public:
     static void Describe(TypeBuilder<RichTextLabel>& type);
@@ -81,8 +82,20 @@ public:
     /// The size used (the font size, or what auto-sizing chose).
     float FontSizeUsed() { return Layout().FontSize(); }
     /// The size the text wants without wrapping, and its height when wrapped to width.
-    float PreferredWidth() const;
-    float PreferredHeight(float width) const;
+    float MeasureWidth() const;
+    float MeasureHeight(float width) const;
+
+    // Layout element (priority 0): the text's size unwrapped is its preferred width, its height wrapped to
+    // the rectangle's width the preferred height (as the last calculation found them)
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    float MinWidth() const override { return 0; }
+    float PreferredWidth() const override { return m_preferredWidth; }
+    float FlexibleWidth() const override { return -1; }
+    float MinHeight() const override { return 0; }
+    float PreferredHeight() const override { return m_preferredHeight; }
+    float FlexibleHeight() const override { return -1; }
+    int LayoutPriority() const override { return 0; }
 
     bool WantsRebuild() const override;
     Material* MaterialForRendering() const override;
@@ -113,6 +126,8 @@ private:
     Vector4 m_margin;
 
     TextLayout m_layout;
+    float m_preferredWidth = -1;
+    float m_preferredHeight = -1;
     float m_builtPixelsPerUnit = 0;
 };
 

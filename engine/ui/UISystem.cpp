@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -112,8 +113,14 @@ void UISystem::PerformUpdate()
             graphic->SetVerticesDirty();
 
     m_rebuildingLayout = true;
-    std::vector<Ref<RectTransform>> layouts;
-    layouts.swap(m_layoutQueue);
+    std::vector<Ref<RectTransform>> roots;
+    roots.swap(m_layoutQueue);
+    for (const Ref<RectTransform>& entry : roots)
+        if (RectTransform* root = entry.Get())
+        {
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+            ++m_layoutRebuilds;
+        }
     m_rebuildingLayout = false;
 
     m_rebuildingGraphics = true;

@@ -43,8 +43,8 @@ public:
     // Rebuilding
     /// Queues graphic's mesh to be built in the next update.
     void RegisterForRebuild(Graphic& graphic);
-    /// Queues a layout pass over rectTransform's layout root in the next update.
-    void MarkLayoutForRebuild(RectTransform& rectTransform);
+    /// Queues a layout pass over root in the next update (LayoutRebuilder finds the root of a change).
+    void MarkLayoutForRebuild(RectTransform& root);
     /// True while the layout pass runs.
     bool IsRebuildingLayout() const { return m_rebuildingLayout; }
     /// True while meshes are being built.

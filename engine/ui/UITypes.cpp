@@ -1,6 +1,11 @@
 #include "engine/ui/UITypes.h"
 
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputFieldCaret.h"
@@ -50,7 +55,14 @@ void RegisterUITypes()
     TypeInfo::Of<Canvas>();
     TypeInfo::Of<CanvasScaler>();
     TypeInfo::Of<CanvasGroup>();
+    TypeInfo::Of<LayoutElement>();
+    TypeInfo::Of<LayoutGroup>();
+    TypeInfo::Of<HorizontalOrVerticalLayoutGroup>();
+    TypeInfo::Of<HorizontalLayoutGroup>();
+    TypeInfo::Of<VerticalLayoutGroup>();
     TypeInfo::Of<GridLayoutGroup>();
+    TypeInfo::Of<ContentSizeFitter>();
+    TypeInfo::Of<AspectRatioFitter>();
 }
 
 } // namespace Engine
