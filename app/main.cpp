@@ -5,6 +5,7 @@
 
 #include "framework/core/registration/ZemuCoreTypes.h"
 #include "framework/services/registration/ZemuServicesTypes.h"
+#include "framework/ui/registration/ZemuUiTypes.h"
 #include "game/developer/Screenshooter.h"
 #include "game/registration/GameTypes.h"
 
@@ -40,6 +41,7 @@ void RegisterTypes()
     Engine::RegisterEngineTypes();
     Zemu::RegisterZemuCoreTypes();
     Zemu::RegisterZemuServicesTypes();
+    Zemu::RegisterZemuUiTypes();
     RegisterGameTypes();
 }
 

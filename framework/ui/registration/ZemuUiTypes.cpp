@@ -1,0 +1,19 @@
+#include "framework/ui/registration/ZemuUiTypes.h"
+
+#include "framework/ui/animation/UIAnimationController.h"
+#include "framework/ui/animation/UIAnimationControllerAutomation.h"
+#include "framework/ui/effects/GradientEffect.h"
+
+#include "engine/reflection/TypeInfo.h"
+
+namespace Zemu
+{
+
+void RegisterZemuUiTypes()
+{
+    Engine::TypeInfo::Of<UI::Animation::UIAnimationController>();
+    Engine::TypeInfo::Of<UI::Animation::UIAnimationControllerAutomation>();
+    Engine::TypeInfo::Of<UI::GradientEffect>();
+}
+
+} // namespace Zemu
