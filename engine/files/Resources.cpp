@@ -163,6 +163,8 @@ struct Located
 {
     std::optional<std::string> file;
     std::string error;
+    /// No file is there (rather than a refused path or an unknown kind).
+    bool missing = false;
 };
 
 Located Locate(const std::string& path, std::type_index type)
@@ -182,7 +184,7 @@ Located Locate(const std::string& path, std::type_index type)
     }
     std::optional<std::string> file = FindFile(*resolved, extensions);
     if (!file)
-        return {std::nullopt, "Resources: there is no resource at '" + path + "'."};
+        return {std::nullopt, "Resources: there is no resource at '" + path + "'.", true};
     return {file, {}};
 }
 
@@ -216,6 +218,18 @@ Asset* Resources::Load(const std::string& path, std::type_index type)
         return nullptr;
     }
     return OfType(LoadKind(path, *kind), path, type);
+}
+
+Asset* Resources::TryLoad(const std::string& path, std::type_index type)
+{
+    std::optional<std::type_index> kind = KindOf(type);
+    if (kind && !Registry::Get().cache.contains(KeyOf(path, *kind)))
+    {
+        Located located = Locate(path, *kind);
+        if (located.missing && !FromFallback(path, *kind))
+            return nullptr;
+    }
+    return Load(path, type);
 }
 
 std::vector<std::string> Resources::List(const std::string& folder)

@@ -33,6 +33,14 @@ public:
     }
     /// Asking for Asset itself gives the resource at path of whichever kind reads its file.
     static Asset* Load(const std::string& path, std::type_index type);
+    /// Load for a resource that may be absent: null without an error when nothing is at path (no file
+    /// and no drawn stand-in); other faults are logged as Load logs them.
+    template <class T>
+    static T* TryLoad(const std::string& path)
+    {
+        return dynamic_cast<T*>(TryLoad(path, typeid(T)));
+    }
+    static Asset* TryLoad(const std::string& path, std::type_index type);
     /// Every resource of type T in folder and the folders below it ("" for all), in the order of their
     /// paths; files of the kind that hold another class are left out.
     template <class T>

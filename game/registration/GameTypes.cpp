@@ -29,10 +29,13 @@
 #include "game/input/GamepadConnectionManager.h"
 #include "game/input/GamepadCursor.h"
 #include "game/menus/CanvasAspectMatcher.h"
+#include "game/menus/LevelEntry.h"
+#include "game/menus/PartEntry.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/sound/SoundHolder.h"
 #include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/ScrollList.h"
 
 void RegisterGameTypes()
 {
@@ -72,6 +75,11 @@ void RegisterGameTypes()
     // Gamepad play
     Engine::TypeInfo::Of<Brindlet::Input::GamepadConnectionManager>();
     Engine::TypeInfo::Of<GamepadCursor>();
+    // Menus
+    Engine::TypeInfo::Of<Brindlet::UI::ScrollList>();
+    Engine::TypeInfo::Of<ListEntry>();
+    Engine::TypeInfo::Of<PartEntry>();
+    Engine::TypeInfo::Of<LevelEntry>();
     // Developer aids
     Engine::TypeInfo::Of<Screenshooter>();
 }

@@ -113,6 +113,17 @@ TEST_F(AssetsTest, AMissingResourceIsNullWithAnError)
                 ::testing::ElementsAre("Resources: there is no resource at 'Nothing'."));
 }
 
+TEST_F(AssetsTest, TryLoadIsQuietOnlyAboutAMissingResource)
+{
+    LogCapture capture;
+    EXPECT_EQ(Resources::TryLoad<TextAsset>("Levels/Info")->Text(), "7");
+    EXPECT_EQ(Resources::TryLoad<TextAsset>("Nothing"), nullptr);
+    EXPECT_TRUE(capture.Messages().empty());
+    EXPECT_EQ(Resources::TryLoad<TextAsset>("../secret"), nullptr);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ::testing::ElementsAre(::testing::HasSubstr("leaves the resources folder")));
+}
+
 TEST_F(AssetsTest, AFallbackServesResourcesThatNoFileHolds)
 {
     TextAsset drawn("Drawn", ToBytes("made in code"));
