@@ -84,21 +84,7 @@ float ScrollList::Distance(const Engine::RectTransform& item) const
 
 int ScrollList::GetSelectedChildIndex() const
 {
-    int selected = -1;
-    float nearest = 0;
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-    {
-        Engine::RectTransform* item = m_items[i].Get();
-        if (!item)
-            continue;
-        float distance = std::abs(Distance(*item));
-        if (selected < 0 || distance < nearest)
-        {
-            selected = static_cast<int>(i);
-            nearest = distance;
-        }
-    }
-    return selected;
+    return NearestItem([](float) { return true; });
 }
 
 void ScrollList::ScrollToIndex(int index)
@@ -226,22 +212,30 @@ void ScrollList::AutoScroll()
 
 int ScrollList::NextItem() const
 {
-    int next = -1;
-    float nearest = 0;
+    float speed = m_inputSpeed;
+    return NearestItem([speed](float distance)
+                       { return speed > 0   ? distance < 0
+                                : speed < 0 ? distance >= 0
+                                            : true; });
+}
+
+int ScrollList::NearestItem(const std::function<bool(float distance)>& qualifies) const
+{
+    int nearest = -1;
+    float nearestDistance = 0;
     for (std::size_t i = 0; i < m_items.size(); ++i)
     {
         Engine::RectTransform* item = m_items[i].Get();
-        if (!item)
+        if (!item || !qualifies(Distance(*item)))
             continue;
-        float distance = Distance(*item);
-        bool inDirection = m_inputSpeed > 0 ? distance < 0 : m_inputSpeed < 0 ? distance >= 0 : true;
-        if (inDirection && (next < 0 || std::abs(distance) < nearest))
+        float distance = std::abs(Distance(*item));
+        if (nearest < 0 || distance < nearestDistance)
         {
-            next = static_cast<int>(i);
-            nearest = std::abs(distance);
+            nearest = static_cast<int>(i);
+            nearestDistance = distance;
         }
     }
-    return next;
+    return nearest;
 }
 
 void ScrollList::UpdateItemAlphas()

@@ -5,6 +5,7 @@
 #include "engine/events/ListenerList.h"
 #include "engine/math/Vector2.h"
 
+#include <functional>
 #include <vector>
 
 namespace Engine
@@ -66,6 +67,8 @@ private:
     void AutoScroll();
     /// The item to snap to in the direction of motion, -1 when none qualifies.
     int NextItem() const;
+    /// The qualifying item nearest the line (the first on a tie), -1 when none qualifies.
+    int NearestItem(const std::function<bool(float distance)>& qualifies) const;
     void UpdateItemAlphas();
     /// Whether a release of the pointer at the world point pointer selects; a release beside the selection
     /// area makes the item under the pointer the snapping target instead.
