@@ -2,6 +2,7 @@
 
 #include "framework/ui/animation/UIAnimationController.h"
 #include "framework/ui/animation/UIAnimationControllerAutomation.h"
+#include "framework/ui/animation/XFade.h"
 #include "framework/ui/effects/GradientEffect.h"
 
 #include "engine/reflection/TypeInfo.h"
@@ -13,6 +14,7 @@ void RegisterZemuUiTypes()
 {
     Engine::TypeInfo::Of<UI::Animation::UIAnimationController>();
     Engine::TypeInfo::Of<UI::Animation::UIAnimationControllerAutomation>();
+    Engine::TypeInfo::Of<UI::Animation::XFade>();
     Engine::TypeInfo::Of<UI::GradientEffect>();
 }
 
