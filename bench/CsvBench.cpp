@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,6 +115,14 @@ std::vector<Record> ReferenceRecords(const std::string& text)
     return records;
 }
 
+/// Asks the heap for a block large enough that it tidies the small blocks freed so far, so that work the
+/// allocator put off when one side freed its records is not charged to the other.
+void SettleHeap()
+{
+    auto block = std::make_unique<char[]>(64 * 1024);
+    benchmark::DoNotOptimize(block.get());
+}
+
 /// The seconds that read takes, the destruction of what it gives included.
 template <class Read>
 double Seconds(Read read)
@@ -142,7 +151,9 @@ void CSVParser(benchmark::State& state)
     {
         readerSeconds += Seconds([&] { return Zemu::CSV::CSVParser::Deserialize<Record>(text); });
         state.PauseTiming();
+        SettleHeap();
         referenceSeconds += Seconds([&] { return ReferenceRecords(text); });
+        SettleHeap();
         state.ResumeTiming();
     }
     std::optional<std::vector<Record>> records = Zemu::CSV::CSVParser::Deserialize<Record>(text);
