@@ -29,6 +29,8 @@
 #include "game/input/GamepadConnectionManager.h"
 #include "game/input/GamepadCursor.h"
 #include "game/menus/CanvasAspectMatcher.h"
+#include "game/menus/HideablePanel.h"
+#include "game/menus/LanguageEntry.h"
 #include "game/menus/LevelEntry.h"
 #include "game/menus/PartEntry.h"
 #include "game/persistence/SettingsManager.h"
@@ -80,6 +82,8 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<ListEntry>();
     Engine::TypeInfo::Of<PartEntry>();
     Engine::TypeInfo::Of<LevelEntry>();
+    Engine::TypeInfo::Of<LanguageEntry>();
+    Engine::TypeInfo::Of<HideablePanel>();
     // Developer aids
     Engine::TypeInfo::Of<Screenshooter>();
 }
