@@ -3,6 +3,9 @@
 #include "framework/ui/animation/UIAnimationController.h"
 #include "framework/ui/animation/UIAnimationControllerAutomation.h"
 #include "framework/ui/animation/XFade.h"
+#include "framework/ui/controls/XButton.h"
+#include "framework/ui/controls/XButtonHold.h"
+#include "framework/ui/controls/XToggleGroup.h"
 #include "framework/ui/effects/GradientEffect.h"
 
 #include "engine/reflection/TypeInfo.h"
@@ -16,6 +19,9 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<UI::Animation::UIAnimationControllerAutomation>();
     Engine::TypeInfo::Of<UI::Animation::XFade>();
     Engine::TypeInfo::Of<UI::GradientEffect>();
+    Engine::TypeInfo::Of<UI::XButton>();
+    Engine::TypeInfo::Of<UI::XButtonHold>();
+    Engine::TypeInfo::Of<UI::XToggleGroup>();
 }
 
 } // namespace Zemu
