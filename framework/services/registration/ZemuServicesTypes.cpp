@@ -13,6 +13,8 @@
 #include "framework/services/events/CollisionExitHandler2D.h"
 #include "framework/services/events/CollisionStayHandler.h"
 #include "framework/services/events/CollisionStayHandler2D.h"
+#include "framework/services/events/DragListener.h"
+#include "framework/services/events/HoverBehaviour.h"
 #include "framework/services/events/TriggerEnterHandler.h"
 #include "framework/services/events/TriggerEnterHandler2D.h"
 #include "framework/services/events/TriggerExitHandler.h"
@@ -63,6 +65,8 @@ void RegisterZemuServicesTypes()
     Engine::TypeInfo::Of<Events::CollisionExitHandler2D>();
     Engine::TypeInfo::Of<Events::CollisionStayHandler>();
     Engine::TypeInfo::Of<Events::CollisionStayHandler2D>();
+    Engine::TypeInfo::Of<Events::DragListener>();
+    Engine::TypeInfo::Of<Events::HoverBehaviour>();
     Engine::TypeInfo::Of<Events::TriggerEnterHandler>();
     Engine::TypeInfo::Of<Events::TriggerEnterHandler2D>();
     Engine::TypeInfo::Of<Events::TriggerExitHandler>();
