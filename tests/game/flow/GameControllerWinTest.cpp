@@ -103,8 +103,9 @@ TEST_F(GameControllerWin, OutsideLevelTestingModeABoardLeftInTheSceneIsRemovedAt
 {
     auto placed = SceneFile::Build(FallingBall().Build());
     ASSERT_TRUE(placed) << placed.Error();
+    Ref<SceneObject> board = placed->front();
     StartLevelController();
-    EXPECT_FALSE(placed->front()->IsAlive());
+    EXPECT_EQ(board, nullptr) << "the board is destroyed";
     EXPECT_EQ(Level(), nullptr);
     EXPECT_TRUE(FileSystem::Exists(SavePath()));
 }
