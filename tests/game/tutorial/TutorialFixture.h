@@ -41,13 +41,13 @@ protected:
         textLabel = text->AddComponent<Engine::RichTextLabel>();
         StoredFields::SetField(
             tutorial, "_tutorialMoves",
-            std::vector<TutorialMove>{{"tutorial.tile1", TutorialStep::TileRotation},
-                                      {"tutorial.tile2", TutorialStep::TileRotation},
-                                      {"tutorial.board", TutorialStep::GridRotation},
-                                      {"tutorial.count", TutorialStep::KeepAnEyeOnMoveCount},
-                                      {"tutorial.end", TutorialStep::End},
-                                      {"tutorial.messedUp", TutorialStep::MessedUp},
-                                      {"tutorial.restart", TutorialStep::Restart}});
+            std::vector<TutorialMove>{{"tutorial_tile_rotation_1", TutorialStep::TileRotation},
+                                      {"tutorial_tile_rotation_2", TutorialStep::TileRotation},
+                                      {"tutorial_grid_rotation", TutorialStep::GridRotation},
+                                      {"tutorial_move_count", TutorialStep::KeepAnEyeOnMoveCount},
+                                      {"tutorial_end", TutorialStep::End},
+                                      {"tutorial_messed_up", TutorialStep::MessedUp},
+                                      {"tutorial_restart", TutorialStep::Restart}});
         StoredFields::SetField(tutorial, "_glowTileTemplate",
                                Engine::Ref<Engine::SpriteRenderer>(
                                    glowTemplate->Root()->GetComponent<Engine::SpriteRenderer>()));

@@ -49,7 +49,7 @@ TEST_F(TutorialManagerTest, TheFirstLevelStartsWithEveryTileGlowing)
     LevelGrid* level = PlayFirstLevel();
     EXPECT_TRUE(tutorial->IsTeaching());
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::TileRotation);
-    EXPECT_EQ(textLabel->Text(), "tutorial.tile1");
+    EXPECT_EQ(textLabel->Text(), "tutorial_tile_rotation_1");
     // The three free tiles of the middle row, and the locked start and goal.
     ASSERT_EQ(level->Tiles().size(), 5u);
     ASSERT_EQ(LiveGlows(), 5u);
@@ -82,12 +82,12 @@ TEST_F(TutorialManagerTest, TileTurnsWalkTheTileStepsAndTheNextOneEndsTheGlows)
     PlayFirstLevel();
     TurnTile(0);
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::TileRotation);
-    EXPECT_EQ(textLabel->Text(), "tutorial.tile2");
+    EXPECT_EQ(textLabel->Text(), "tutorial_tile_rotation_2");
     EXPECT_EQ(LiveGlows(), 5u) << "only the text changes";
 
     TurnTile(1);
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::GridRotation);
-    EXPECT_EQ(textLabel->Text(), "tutorial.board");
+    EXPECT_EQ(textLabel->Text(), "tutorial_grid_rotation");
     EXPECT_EQ(LiveGlows(), 0u);
 
     TurnTile(2);
@@ -99,7 +99,7 @@ TEST_F(TutorialManagerTest, ALeftBoardTurnGrowsTheCounterInBoldHalfASecondLater)
     ReachTheBoardTurnStep();
     StartBoardTurn(true);
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::KeepAnEyeOnMoveCount);
-    EXPECT_EQ(textLabel->Text(), "tutorial.count");
+    EXPECT_EQ(textLabel->Text(), "tutorial_move_count");
     GameSeconds(0.45);
     EXPECT_FLOAT_EQ(CounterScale(), 1.0f);
     EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
@@ -117,7 +117,7 @@ TEST_F(TutorialManagerTest, ASecondLeftTurnReachesTheEndAndTheCounterShrinksBack
     StartBoardTurn(true);
     EXPECT_EQ(Level()->TargetRotation(), 180);
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::End);
-    EXPECT_EQ(textLabel->Text(), "tutorial.end");
+    EXPECT_EQ(textLabel->Text(), "tutorial_end");
     EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
     GameSeconds(COUNTER_SETTLED);
     EXPECT_THAT(counter->GetTransform()->LocalScale(), IsNear(Engine::Vector3::One()));
@@ -131,7 +131,7 @@ TEST_F(TutorialManagerTest, ARightTurnInsteadShowsTheMessedUpStepWithItsWarning)
     StartBoardTurn(false);
     EXPECT_EQ(Level()->TargetRotation(), 0);
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::MessedUp);
-    EXPECT_EQ(textLabel->Text(), "tutorial.messedUp");
+    EXPECT_EQ(textLabel->Text(), "tutorial_messed_up");
     EXPECT_THAT(log.Messages(Engine::LogLevel::Warning), ElementsAre(UNSOLVABLE_WARNING));
     EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
     GameSeconds(COUNTER_SETTLED);
@@ -163,19 +163,20 @@ TEST_F(TutorialManagerTest, RestartingTheLevelStartsAgainFromTheFirstStep)
     runtime.Advance(FRAME);
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::TileRotation);
     EXPECT_EQ(tutorial->CurrentTutorialIndex(), 0);
-    EXPECT_EQ(textLabel->Text(), "tutorial.tile1");
+    EXPECT_EQ(textLabel->Text(), "tutorial_tile_rotation_1");
     EXPECT_EQ(LiveGlows(), 5u);
 }
 
 TEST_F(TutorialManagerTest, TheStepsRunningOutEndTheTeaching)
 {
-    StoredFields::SetField(tutorial, "_tutorialMoves",
-                           std::vector<TutorialMove>{{"tutorial.tile1", TutorialStep::TileRotation}});
+    StoredFields::SetField(
+        tutorial, "_tutorialMoves",
+        std::vector<TutorialMove>{{"tutorial_tile_rotation_1", TutorialStep::TileRotation}});
     PlayFirstLevel();
     ASSERT_TRUE(tutorial->IsTeaching());
     TurnTile(0);
     EXPECT_FALSE(tutorial->IsTeaching());
-    EXPECT_EQ(textLabel->Text(), "tutorial.tile1");
+    EXPECT_EQ(textLabel->Text(), "tutorial_tile_rotation_1");
 }
 
 TEST_F(TutorialManagerTest, StoppingRemovesExactlyItsListeners)
@@ -193,10 +194,10 @@ TEST_F(TutorialManagerTest, StoppingRemovesExactlyItsListeners)
 TEST(TutorialMove, AStepIsStoredAsItsTextKeyAndNumber)
 {
     TutorialMove move =
-        StoredFields::Read<TutorialMove>({{"text", {{"_key", "tutorial.count"}}}, {"step", 3}});
-    EXPECT_EQ(move.text.Key(), "tutorial.count");
+        StoredFields::Read<TutorialMove>({{"text", {{"_key", "tutorial_move_count"}}}, {"step", 3}});
+    EXPECT_EQ(move.text.Key(), "tutorial_move_count");
     EXPECT_EQ(move.step, TutorialStep::KeepAnEyeOnMoveCount);
-    EXPECT_EQ(StoredFields::Write(move).dump(), R"({"step":3,"text":{"_key":"tutorial.count"}})");
+    EXPECT_EQ(StoredFields::Write(move).dump(), R"({"step":3,"text":{"_key":"tutorial_move_count"}})");
 }
 
 } // namespace
