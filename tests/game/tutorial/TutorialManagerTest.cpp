@@ -63,18 +63,24 @@ TEST_F(TutorialManagerTest, TheFirstLevelStartsWithEveryTileGlowing)
 
 TEST_F(TutorialManagerTest, AGlowRisesHoldsAndFalls)
 {
+    // Counted in frames of 1/60 s: 2.5 alpha per second is 1/24 a frame. The level is placed, and the
+    // glow's first step taken, in the frame Play runs.
     Play(0, 0);
     Engine::SpriteRenderer* glow = tutorial->GlowTiles().front().Get();
-    GameSeconds(0.2);
-    EXPECT_NEAR(glow->GetColor().a, 0.5f, 0.1f);
-    GameSeconds(0.25);
+    Frames(11);
+    EXPECT_NEAR(glow->GetColor().a, 0.5f, 1e-4f) << "half lit after 0.2 s";
+    Frames(12);
     EXPECT_FLOAT_EQ(glow->GetColor().a, 1.0f) << "lit after 0.4 s";
-    GameSeconds(0.15);
+    Frames(15);
     EXPECT_FLOAT_EQ(glow->GetColor().a, 1.0f) << "held for 0.25 s";
-    GameSeconds(0.25);
-    EXPECT_NEAR(glow->GetColor().a, 0.5f, 0.1f);
-    GameSeconds(0.2);
-    EXPECT_LT(glow->GetColor().a, 0.15f) << "out, and rising again";
+    // The hold ends on the first frame at or past its 0.25 s, which rounding of the clock can put a frame
+    // later.
+    Frames(13);
+    EXPECT_NEAR(glow->GetColor().a, 0.5f, 1.0f / 24 + 1e-4f) << "half out 0.2 s after the hold";
+    Frames(12);
+    EXPECT_LE(glow->GetColor().a, 1.0f / 24 + 1e-4f) << "out, and rising again";
+    Frames(1);
+    EXPECT_GT(glow->GetColor().a, 0.0f) << "rising again";
 }
 
 TEST_F(TutorialManagerTest, TileTurnsWalkTheTileStepsAndTheNextOneEndsTheGlows)
