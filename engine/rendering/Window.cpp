@@ -19,6 +19,25 @@ SDL_Window* Native(void* window)
     return static_cast<SDL_Window*>(window);
 }
 
+/// The share of the desktop's usable area a fitted window may take.
+constexpr float DESKTOP_SHARE = 0.9f;
+
+/// The factor (at most 1) that fits width x height into the first display's usable area.
+float DesktopFit(int width, int height)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return 1.0f;
+    return std::min({1.0f,
+                     DESKTOP_SHARE * static_cast<float>(usable.w) / static_cast<float>(std::max(width, 1)),
+                     DESKTOP_SHARE * static_cast<float>(usable.h) / static_cast<float>(std::max(height, 1))});
+}
+
+int Scaled(int size, float factor)
+{
+    return std::max(1, static_cast<int>(static_cast<float>(size) * factor));
+}
+
 } // namespace
 
 Window::Window(const WindowSettings& settings)
@@ -35,9 +54,10 @@ Window::Window(const WindowSettings& settings)
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    float fit = settings.fitDesktop ? DesktopFit(settings.width, settings.height) : 1.0f;
     SDL_Window* window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(settings.width, 1), std::max(settings.height, 1), flags);
+                         Scaled(settings.width, fit), Scaled(settings.height, fit), flags);
     if (!window)
     {
         Log::Error(std::string("Window: the window could not be opened (") + SDL_GetError() + ").");
@@ -45,7 +65,7 @@ Window::Window(const WindowSettings& settings)
         return;
     }
     m_window = window;
-    SDL_SetWindowMinimumSize(window, settings.minimumWidth, settings.minimumHeight);
+    SDL_SetWindowMinimumSize(window, Scaled(settings.minimumWidth, fit), Scaled(settings.minimumHeight, fit));
     Uint32 vsync = settings.verticalSync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = nullptr;
     if (!settings.softwareRenderer)

@@ -13,6 +13,9 @@ struct WindowSettings
     /// The size at start in screen coordinates (high-DPI displays give more pixels).
     int width = 1280;
     int height = 720;
+    /// Shrinks the size at start, keeping its aspect, until it fits the usable area of the desktop (less a
+    /// margin); the minimum size shrinks alike.
+    bool fitDesktop = false;
     /// The smallest size the player can drag the window to.
     int minimumWidth = 640;
     int minimumHeight = 360;

@@ -36,6 +36,28 @@ TEST_F(WindowTest, OpensWithTheSettingsAndFallsBackToTheSoftwareRenderer)
     window.Present();
 }
 
+TEST_F(WindowTest, FittingTheDesktopShrinksATallWindowAndKeepsItsShape)
+{
+    // The dummy display is 1024 x 768: a fitted window takes at most 90 % of it.
+    WindowSettings settings;
+    settings.width = 720;
+    settings.height = 1280;
+    settings.minimumWidth = 360;
+    settings.minimumHeight = 640;
+    settings.fitDesktop = true;
+    Window tall(settings);
+    ASSERT_TRUE(tall.IsValid());
+    EXPECT_EQ(tall.Size(), Vector2Int(388, 691));
+    EXPECT_EQ(tall.MinimumSize(), Vector2Int(194, 345));
+
+    settings.width = 400;
+    settings.height = 300;
+    settings.minimumWidth = 200;
+    settings.minimumHeight = 150;
+    Window small(settings);
+    EXPECT_EQ(small.Size(), Vector2Int(400, 300));
+}
+
 TEST_F(WindowTest, TwoWindowsShareTheVideoSystem)
 {
     Window first;
