@@ -1,4 +1,4 @@
-#include "AppOptions.h"
+#include "app/AppOptions.h"
 
 #include <charconv>
 
@@ -29,6 +29,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             options.screenshot = arguments[++i];
         else if (argument == "--scene" && hasValue)
             options.scene = arguments[++i];
+        else if (argument == "--script" && hasValue)
+            options.script = arguments[++i];
         else
         {
             error = "unknown or incomplete argument '" + argument + "'";
@@ -40,5 +42,6 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
 
 const char* AppOptions::Usage()
 {
-    return "usage: brindlet [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--developer]";
+    return "usage: brindlet [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--script FILE] "
+           "[--developer]";
 }

@@ -17,6 +17,8 @@ struct AppOptions
     std::string scene = "Smoke";
     /// Adds the developer aids to the start scene (the screenshot key G).
     bool developer = false;
+    /// Plays the commands of this file (see ScriptRunner); a headless run ends when they have run.
+    std::optional<std::string> script;
 
     /// The options, or the reason the arguments are wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,7 +1,8 @@
 // The Brindlet executable: opens the window (or an off-screen picture), loads the start scene and runs
 // the frame loop until the player quits or the asked number of frames has run.
 
-#include "AppOptions.h"
+#include "app/AppOptions.h"
+#include "app/ScriptRunner.h"
 
 #include "framework/core/registration/ZemuCoreTypes.h"
 #include "framework/services/registration/ZemuServicesTypes.h"
@@ -35,6 +36,10 @@ namespace
 {
 
 constexpr double HEADLESS_FRAME = 1.0 / 60;
+/// The game is laid out for a tall screen: the window opens in portrait, shrunk to fit the desktop, and
+/// a headless picture has the same shape.
+constexpr int PORTRAIT_WIDTH = 720;
+constexpr int PORTRAIT_HEIGHT = 1280;
 
 void RegisterTypes()
 {
@@ -48,8 +53,14 @@ void RegisterTypes()
 std::unique_ptr<Engine::RenderTarget> MakeTarget(const AppOptions& options, Engine::Window*& window)
 {
     if (options.headless)
-        return std::make_unique<Engine::Headless>();
-    auto made = std::make_unique<Engine::Window>();
+        return std::make_unique<Engine::Headless>(PORTRAIT_WIDTH, PORTRAIT_HEIGHT);
+    Engine::WindowSettings settings;
+    settings.width = PORTRAIT_WIDTH;
+    settings.height = PORTRAIT_HEIGHT;
+    settings.minimumWidth = PORTRAIT_WIDTH / 2;
+    settings.minimumHeight = PORTRAIT_HEIGHT / 2;
+    settings.fitDesktop = true;
+    auto made = std::make_unique<Engine::Window>(settings);
     window = made.get();
     return made;
 }
@@ -75,6 +86,16 @@ void RunFrame(Engine::Runtime& runtime, const AppOptions& options, Engine::Windo
 
 int Run(const AppOptions& options)
 {
+    std::optional<ScriptRunner> script;
+    if (options.script)
+    {
+        std::string error;
+        if (!(script = ScriptRunner::Load(*options.script, error)))
+        {
+            std::fprintf(stderr, "brindlet: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (options.headless)
         ::setenv("BRINDLET_HEADLESS", "1", 1);
     Engine::Runtime runtime(options.headless ? nullptr : std::make_unique<Engine::RealClock>());
@@ -98,14 +119,22 @@ int Run(const AppOptions& options)
     if (options.developer)
         Engine::SceneObject::Create("Screenshooter")->AddComponent<Screenshooter>();
 
+    int result = 0;
     for (int frame = 0; !Engine::Application::QuitRequested(); ++frame)
     {
         if (options.frames && frame >= *options.frames)
             break;
+        if (script && !script->Update())
+        {
+            std::fprintf(stderr, "brindlet: %s\n", script->Error().c_str());
+            result = 1;
+            break;
+        }
+        if (script && script->Finished() && options.headless)
+            break;
         RunFrame(runtime, options, window);
     }
 
-    int result = 0;
     if (options.screenshot && !Engine::Screenshot::Capture(*options.screenshot))
     {
         Engine::Log::Error("The screenshot '" + *options.screenshot + "' could not be written.");
