@@ -37,6 +37,13 @@
 #include "game/sound/SoundHolder.h"
 #include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/AnimatedText.h"
+#include "game/ui/AutoFadeUI.h"
+#include "game/ui/AutoMoveUI.h"
+#include "game/ui/AutomatedButtonAnimation.h"
+#include "game/ui/ButtonAnimation.h"
+#include "game/ui/InputControlledUIButton.h"
+#include "game/ui/RemoteButtonClicker.h"
 #include "game/ui/ScrollList.h"
 
 void RegisterGameTypes()
@@ -84,6 +91,14 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<LevelEntry>();
     Engine::TypeInfo::Of<LanguageEntry>();
     Engine::TypeInfo::Of<HideablePanel>();
+    // The game's UI widgets
+    Engine::TypeInfo::Of<Brindlet::UI::AutoFadeUI>();
+    Engine::TypeInfo::Of<Brindlet::UI::AnimatedText>();
+    Engine::TypeInfo::Of<Brindlet::UI::ButtonAnimation>();
+    Engine::TypeInfo::Of<Brindlet::UI::AutomatedButtonAnimation>();
+    Engine::TypeInfo::Of<Brindlet::UI::AutoMoveUI>();
+    Engine::TypeInfo::Of<Brindlet::UI::InputControlledUIButton>();
+    Engine::TypeInfo::Of<Brindlet::UI::RemoteButtonClicker>();
     // Developer aids
     Engine::TypeInfo::Of<Screenshooter>();
 }
