@@ -263,6 +263,7 @@ void InputField::OnDisable()
 
 void InputField::LateUpdate()
 {
+    AdoptStoredText();
     bool shown = m_focused;
     if (shown && m_caretBlinkRate > 0)
     {
@@ -283,6 +284,7 @@ std::u32string InputField::Codepoints() const
 
 void InputField::Refresh()
 {
+    m_shownText = m_text;
     std::u32string codepoints = Codepoints();
     if (RichTextLabel* label = m_textComponent.Get())
     {
@@ -310,6 +312,15 @@ void InputField::Changed(std::u32string codepoints, bool notify)
     ResetBlink();
     if (notify)
         m_onValueChanged.Invoke(m_text);
+}
+
+void InputField::AdoptStoredText()
+{
+    if (m_text == m_shownText)
+        return;
+    std::u32string codepoints = Codepoints();
+    m_text = m_shownText;
+    Changed(std::move(codepoints), false);
 }
 
 bool InputField::Accepts(char32_t c, const std::u32string& codepoints, int at) const

@@ -121,6 +121,8 @@ private:
     /// Shows the text (stars for a password) and the placeholder.
     void Refresh();
     void Changed(std::u32string codepoints, bool notify);
+    /// Takes in a text written straight into the stored field (by reflection) since the last refresh.
+    void AdoptStoredText();
     bool Accepts(char32_t codepoint, const std::u32string& codepoints, int at) const;
     void Insert(std::u32string_view typed);
     void DeleteSelection(std::u32string& codepoints);
@@ -152,6 +154,8 @@ private:
     int m_caret = 0;
     int m_anchor = 0;
     std::string m_original;
+    /// The text as last refreshed.
+    std::string m_shownText;
     long long m_endedFrame = -1;
     double m_blinkStart = 0;
     bool m_caretShown = false;

@@ -12,6 +12,8 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/reflection/BoxedValue.h"
+#include "engine/reflection/TypeInfo.h"
 
 #include "support/EngineFixture.h"
 #include "support/EngineMatchers.h"
@@ -305,6 +307,19 @@ TEST_F(InputFieldTest, ContentTypesAndTheLimitFilterWhatIsTyped)
     field->SetText("secret");
     EXPECT_EQ(field->Text(), "secr");
     EXPECT_EQ(label->Text(), "****");
+}
+
+TEST_F(InputFieldTest, ATextWrittenIntoTheStoredFieldShowsAtTheNextFrameWithinTheLimit)
+{
+    field->SetCharacterLimit(5);
+    field->MoveCaret(0);
+    ASSERT_TRUE(
+        TypeInfo::Of<InputField>().Field("text")->SetValue(field, BoxedValue(std::string("Brindlet"))));
+    Frames(1);
+    EXPECT_EQ(field->Text(), "Brind");
+    EXPECT_EQ(label->Text(), "Brind");
+    EXPECT_FALSE(placeholder->Enabled());
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(InputFieldTest, SelectingReplacesAndEscapeRestoresTheTextTheEditBeganWith)
