@@ -400,7 +400,16 @@ Asset* Resources::Finish(const std::string& key, const std::string& name, std::t
         Log::Error("Resources: the resource at '" + name + "' refers to itself while it loads.");
         return nullptr;
     }
-    std::unique_ptr<Asset> asset = loader(name, *bytes);
+    std::unique_ptr<Asset> asset;
+    try
+    {
+        asset = loader(name, *bytes);
+    }
+    catch (const std::exception& exception)
+    {
+        // A loader's last guard: what it did not check fails the load, not the game.
+        Log::Error("Resources: reading the resource at '" + name + "' failed: " + exception.what());
+    }
     g_loading.erase(key);
     if (!asset)
     {

@@ -64,7 +64,11 @@ Result<std::unique_ptr<Material>> Material::Parse(const std::string& name, std::
                         vectors = Section(*document, "vectors");
     if (!colors || !floats || !vectors)
         return Parsed::Failure("\"colors\", \"floats\" and \"vectors\" must be objects");
-    auto material = std::make_unique<Material>(name, document->value("shader", std::string(DEFAULT_SHADER)));
+    auto shader = document->find("shader");
+    if (shader != document->end() && !shader->is_string())
+        return Parsed::Failure("\"shader\" must be a text");
+    auto material = std::make_unique<Material>(name, shader == document->end() ? std::string(DEFAULT_SHADER)
+                                                                               : shader->get<std::string>());
     for (const auto& [key, stored] : colors->items())
     {
         std::optional<Vector4> channels = ReadChannels(stored, {0, 0, 0, 1});

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Lifecycle.h"
@@ -16,6 +17,8 @@
 #include "engine/text/Json.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <type_traits>
 #include <map>
 #include <set>
 
@@ -67,30 +70,103 @@ struct Pending
 {
     Component* component;
     const Json* fields;
+    /// Where the component sits in the document, for errors.
+    std::string where;
 };
+
+/// A document that can't be built: says where and why.
+class SceneFileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const char* KindName(const Json& value)
+{
+    return value.type_name();
+}
+
+/// The member key of description, or null when it is missing or null (files write null for none).
+const Json* Find(const Json& description, const char* key)
+{
+    auto found = description.find(key);
+    return found == description.end() || found->is_null() ? nullptr : &*found;
+}
+
+/// The member key of description: fallback when it is missing, an error when it has another type.
+template <class T>
+T Member(const Json& description, const char* key, T fallback, const std::string& where)
+{
+    const Json* found = Find(description, key);
+    if (!found)
+        return fallback;
+    if constexpr (std::is_same_v<T, std::string>)
+    {
+        if (found->is_string())
+            return found->get<std::string>();
+        throw SceneFileError(where + ": the member '" + key + "' is no text but " + KindName(*found));
+    }
+    else if constexpr (std::is_same_v<T, bool>)
+    {
+        if (found->is_boolean())
+            return found->get<bool>();
+        throw SceneFileError(where + ": the member '" + key + "' is no boolean but " + KindName(*found));
+    }
+    else
+    {
+        if (found->is_number_integer())
+            return found->get<T>();
+        throw SceneFileError(where + ": the member '" + key + "' is no integer but " + KindName(*found));
+    }
+}
+
+/// The list in the member key of description, or null when it is missing; an error when it is no list.
+const Json* List(const Json& description, const char* key, const std::string& where)
+{
+    const Json* found = Find(description, key);
+    if (found && !found->is_array())
+        throw SceneFileError(where + ": the member '" + key + "' is no list but " + KindName(*found));
+    return found;
+}
+
+/// Entry index of list, which must be an object.
+const Json& Entry(const Json& list, std::size_t index, const std::string& path)
+{
+    const Json& entry = list[index];
+    if (!entry.is_object())
+        throw SceneFileError(path + " is no object but " + KindName(entry));
+    return entry;
+}
 
 } // namespace
 
-/// Builds objects from descriptions; the file's two passes (objects, then fields) share its id map.
+/// Builds objects from descriptions; the file's two passes (objects, then fields) share its id map. A
+/// description that does not fit throws SceneFileError naming the object and the member.
 class SceneFileBuilder
 {
 public:
     ReadContext context;
     std::vector<Pending> pending;
+    /// Every root made so far, so that a failed build leaves none behind.
+    std::vector<Ref<SceneObject>> roots;
 
-    std::unique_ptr<SceneObject> Detached(const Json& description)
+    std::unique_ptr<SceneObject> Detached(const Json& description, const std::string& path)
     {
-        auto object = std::make_unique<SceneObject>(description.value("name", std::string("SceneObject")));
-        Fill(*object, description);
+        auto object =
+            std::make_unique<SceneObject>(Member(description, "name", std::string("SceneObject"), path));
+        Fill(*object, description, path);
         return object;
     }
 
-    SceneObject* InScene(const Json& description, SceneObject* parent)
+    SceneObject* InScene(const Json& description, SceneObject* parent, const std::string& path)
     {
         SceneObject* object =
-            SceneObject::Create(description.value("name", std::string("SceneObject")), parent);
-        if (object)
-            Fill(*object, description);
+            SceneObject::Create(Member(description, "name", std::string("SceneObject"), path), parent);
+        if (!object)
+            return nullptr;
+        if (!parent)
+            roots.emplace_back(object);
+        Fill(*object, description, path);
         return object;
     }
 
@@ -99,46 +175,89 @@ public:
         for (const Pending& entry : pending)
             for (const FieldInfo* field : entry.component->GetTypeInfo().Fields())
                 if (const Json* stored = field->StoredIn(*entry.fields))
-                    field->Read(entry.component, *stored, context);
+                    ReadField(entry, *field, *stored);
         for (const Pending& entry : pending)
             if (auto* behaviour = dynamic_cast<Behaviour*>(entry.component))
                 CallbackGuard::Run(*behaviour, "OnAfterLoad", [behaviour] { behaviour->OnAfterLoad(); });
     }
 
+    /// Destroys what a failed build made.
+    void Discard()
+    {
+        for (const Ref<SceneObject>& root : roots)
+            Object::DestroyImmediate(root.Get());
+        roots.clear();
+    }
+
 private:
-    void Fill(SceneObject& object, const Json& description)
+    void Fill(SceneObject& object, const Json& description, const std::string& path)
     {
-        object.SetTag(description.value("tag", std::string("Untagged")));
-        object.SetLayer(description.value("layer", 0));
-        object.SetStatic(description.value("static", false));
-        Remember(description, &object);
-        if (auto transform = description.find("transform"); transform != description.end())
-            ReadTransform(object, *transform);
+        std::string where = "the object '" + object.Name() + "' (" + path + ")";
+        object.SetTag(Member(description, "tag", std::string("Untagged"), where));
+        int layer = Member(description, "layer", 0, where);
+        if (layer < 0 || layer > 31)
+            throw SceneFileError(where + ": the member 'layer' is no layer from 0 to 31");
+        object.SetLayer(layer);
+        object.SetStatic(Member(description, "static", false, where));
+        Remember(description, &object, where);
+        if (const Json* transform = Find(description, "transform"))
+        {
+            if (!transform->is_object())
+                throw SceneFileError(where + ": the member 'transform' is no object but " +
+                                     KindName(*transform));
+            ReadTransform(object, *transform, where);
+        }
         std::set<Component*> claimed{object.GetTransform()};
-        if (auto components = description.find("components"); components != description.end())
-            for (const Json& component : *components)
-                ReadComponent(object, component, claimed);
-        if (auto children = description.find("children"); children != description.end())
-            for (const Json& child : *children)
-                InScene(child, &object);
-        object.SetActive(description.value("active", true));
+        if (const Json* components = List(description, "components", where))
+            for (std::size_t i = 0; i < components->size(); ++i)
+                ReadComponent(object, Entry(*components, i, where + " components[" + std::to_string(i) + "]"),
+                              claimed, where);
+        if (const Json* children = List(description, "children", where))
+            for (std::size_t i = 0; i < children->size(); ++i)
+            {
+                std::string childPath = path + ".children[" + std::to_string(i) + "]";
+                InScene(Entry(*children, i, childPath), &object, childPath);
+            }
+        object.SetActive(Member(description, "active", true, where));
     }
 
-    void Remember(const Json& description, Object* object)
+    void Remember(const Json& description, Object* object, const std::string& where)
     {
-        if (auto id = description.find("id"); id != description.end() && id->is_number_integer())
-            context.objects[id->get<long long>()] = object;
+        const Json* id = Find(description, "id");
+        if (!id)
+            return;
+        if (!id->is_number_integer())
+            throw SceneFileError(where + ": the member 'id' is no integer but " + KindName(*id));
+        context.objects[id->get<long long>()] = object;
     }
 
-    void Queue(Component* component, const Json& description)
+    void Queue(Component* component, const Json& description, std::string where)
     {
-        if (auto fields = description.find("fields"); fields != description.end() && fields->is_object())
-            pending.push_back({component, &*fields});
+        const Json* fields = Find(description, "fields");
+        if (!fields)
+            return;
+        if (!fields->is_object())
+            throw SceneFileError(where + ": the member 'fields' is no object but " + KindName(*fields));
+        pending.push_back({component, fields, std::move(where)});
     }
 
-    void ReadTransform(SceneObject& object, const Json& description)
+    void ReadField(const Pending& entry, const FieldInfo& field, const Json& stored)
     {
-        std::string type = description.value("type", std::string("Engine.Transform"));
+        try
+        {
+            field.Read(entry.component, stored, context);
+        }
+        catch (const std::exception& error)
+        {
+            throw SceneFileError(entry.where + ": the field '" + field.Name() +
+                                 "' can't be read: " + error.what());
+        }
+    }
+
+    void ReadTransform(SceneObject& object, const Json& description, const std::string& where)
+    {
+        std::string type =
+            Member(description, "type", std::string("Engine.Transform"), where + ", transform");
         const TypeInfo* info = TypeInfo::Find(type);
         if (info && info != &TypeInfo::Of<Transform>() && info->IsSubclassOf(TypeInfo::Of<Transform>()))
         {
@@ -151,35 +270,38 @@ private:
         }
         else if (!info)
             Log::Error("SceneFile: the transform type '" + type + "' of '" + object.Name() + "' is unknown.");
-        Remember(description, object.GetTransform());
-        Queue(object.GetTransform(), description);
+        Remember(description, object.GetTransform(), where + ", transform");
+        Queue(object.GetTransform(), description, where + ", transform '" + type + "'");
     }
 
-    void ReadComponent(SceneObject& object, const Json& description, std::set<Component*>& claimed)
+    void ReadComponent(SceneObject& object, const Json& description, std::set<Component*>& claimed,
+                       const std::string& where)
     {
-        std::string type = description.value("type", std::string());
+        std::string type = Member(description, "type", std::string(), where + ", a component");
         const TypeInfo* info = TypeInfo::Find(type);
         if (!info || !info->IsComponent())
         {
             Log::Error("SceneFile: the component type '" + type + "' of '" + object.Name() + "' is unknown.");
             return;
         }
-        Component* component = nullptr;
+        std::string component = where + ", component '" + type + "'";
+        bool enabled = Member(description, "enabled", true, component);
+        Component* made = nullptr;
         for (Component* existing : object.Components())
             if (&existing->GetTypeInfo() == info && !claimed.count(existing))
             {
-                component = existing;
+                made = existing;
                 break;
             }
-        if (!component)
-            component = object.AddComponent(*info);
-        if (!component)
+        if (!made)
+            made = object.AddComponent(*info);
+        if (!made)
             return;
-        claimed.insert(component);
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component))
-            behaviour->SetEnabled(description.value("enabled", true));
-        Remember(description, component);
-        Queue(component, description);
+        claimed.insert(made);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(made))
+            behaviour->SetEnabled(enabled);
+        Remember(description, made, component);
+        Queue(made, description, component);
     }
 };
 
@@ -250,10 +372,21 @@ Result<std::vector<SceneObject*>> SceneFile::Build(const Json& document)
     {
         ActivationBatch batch;
         SceneFileBuilder builder;
-        for (const Json& description : *objects)
-            if (SceneObject* root = builder.InScene(description, nullptr))
-                roots.push_back(root);
-        builder.ReadFields();
+        try
+        {
+            for (std::size_t i = 0; i < objects->size(); ++i)
+            {
+                std::string path = "objects[" + std::to_string(i) + "]";
+                if (SceneObject* root = builder.InScene(Entry(*objects, i, path), nullptr, path))
+                    roots.push_back(root);
+            }
+            builder.ReadFields();
+        }
+        catch (const SceneFileError& error)
+        {
+            builder.Discard();
+            return Result<std::vector<SceneObject*>>::Failure(error.what());
+        }
     }
     if (outermost)
         Lifecycle::Activate(roots);
@@ -267,9 +400,16 @@ Result<std::unique_ptr<SceneObject>> SceneFile::BuildDetached(const Json& docume
         return Result<std::unique_ptr<SceneObject>>::Failure("the document has no object");
     ActivationBatch batch;
     SceneFileBuilder builder;
-    std::unique_ptr<SceneObject> root = builder.Detached(objects->front());
-    builder.ReadFields();
-    return root;
+    try
+    {
+        std::unique_ptr<SceneObject> root = builder.Detached(Entry(*objects, 0, "objects[0]"), "objects[0]");
+        builder.ReadFields();
+        return root;
+    }
+    catch (const SceneFileError& error)
+    {
+        return Result<std::unique_ptr<SceneObject>>::Failure(error.what());
+    }
 }
 
 Result<Json> SceneFile::Read(const std::string& path)

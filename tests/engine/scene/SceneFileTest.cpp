@@ -159,4 +159,71 @@ TEST_F(SceneFileTest, UnknownComponentsAreReportedAndSkipped)
     EXPECT_FALSE(SceneFile::Build(Json::array()));
 }
 
+struct MalformedScene
+{
+    const char* name;
+    const char* text;
+    const char* error;
+};
+
+class MalformedScenes : public SceneFileTest, public ::testing::WithParamInterface<MalformedScene>
+{
+};
+
+TEST_P(MalformedScenes, FailTheBuildNamingTheObjectAndTheMemberAndLeaveNothingBehind)
+{
+    Result<std::vector<SceneObject*>> built = SceneFile::Build(JsonText::Parse(GetParam().text).Value());
+    ASSERT_FALSE(built);
+    EXPECT_EQ(built.Error(), GetParam().error);
+    EXPECT_EQ(SceneManager::ActiveScene()->RootCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, MalformedScenes,
+    ::testing::Values(
+        MalformedScene{"LayerOfText", R"({"objects":[{"layer":"x"}]})",
+                       "the object 'SceneObject' (objects[0]): the member 'layer' is no integer but string"},
+        MalformedScene{"ObjectOfANumber", R"({"objects":[1]})", "objects[0] is no object but number"},
+        MalformedScene{
+            "ColourOfTexts",
+            R"({"objects":[{"name":"Lamp","components":[{"type":"Spawner","fields":{"tint":["a","b","c","d"]}}]}]})",
+            "the object 'Lamp' (objects[0]), component 'Spawner': the field 'tint' can't be read: "
+            "[json.exception.type_error.302] type must be number, but is string"},
+        MalformedScene{"ComponentsOfAnObject", R"({"objects":[{"name":"A","components":{}}]})",
+                       "the object 'A' (objects[0]): the member 'components' is no list but object"},
+        MalformedScene{"ChildOfText", R"({"objects":[{"name":"A","children":["x"]}]})",
+                       "objects[0].children[0] is no object but string"},
+        MalformedScene{"LayerOutOfRange", R"({"objects":[{"name":"A","layer":99}]})",
+                       "the object 'A' (objects[0]): the member 'layer' is no layer from 0 to 31"},
+        MalformedScene{"NameOfANumber", R"({"objects":[{"name":5}]})",
+                       "objects[0]: the member 'name' is no text but number"},
+        MalformedScene{
+            "FieldsOfAList", R"({"objects":[{"name":"A","components":[{"type":"Spawner","fields":[]}]}]})",
+            "the object 'A' (objects[0]), component 'Spawner': the member 'fields' is no object but array"},
+        MalformedScene{"ALaterRootOfAnotherKind",
+                       R"({"objects":[{"name":"Good"},{"name":"Bad","active":1}]})",
+                       "the object 'Bad' (objects[1]): the member 'active' is no boolean but number"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SceneFileTest, AMalformedSceneOrTemplateFileFailsItsLoadNamingTheFile)
+{
+    Write(root / "Scenes" / "Broken.scene", R"({"objects":[{"name":"Tile","layer":"x"}]})");
+    Write(root / "Resources" / "Balls" / "Broken.template", R"({"objects":[1]})");
+    SceneFile::RegisterSceneFolder();
+    LogCapture capture;
+
+    SceneManager::LoadScene("Broken");
+    EXPECT_EQ(Resources::Load<Template>("Balls/Broken"), nullptr);
+
+    EXPECT_EQ(SceneManager::ActiveScene()->RootCount(), 0);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ::testing::ElementsAre(
+                    "SceneFile: '" + (root / "Scenes" / "Broken.scene").string() +
+                        "': the object 'Tile' (objects[0]): the member 'layer' is no integer "
+                        "but string",
+                    "The template 'Balls/Broken' can't be built: objects[0] is no object but "
+                    "number",
+                    "Resources: the resource at 'Balls/Broken' could not be read as the kind asked for."));
+}
+
 } // namespace
