@@ -3,6 +3,8 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/text/NumberFormat.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -20,6 +22,21 @@ int Precision(std::string_view format, int fallback)
     int digits = 0;
     auto [end, error] = std::from_chars(format.data() + 1, format.data() + format.size(), digits);
     return error == std::errc() && end == format.data() + format.size() ? digits : fallback;
+}
+
+/// The widest alignment an item may ask for; larger ones would only fill memory.
+constexpr long long MAX_WIDTH = 1000;
+
+/// False for a one-letter standard format asking for more than 99 digits ("D999999999").
+bool PrecisionWithinBounds(std::string_view format)
+{
+    if (format.size() < 2 || !std::isalpha(static_cast<unsigned char>(format.front())))
+        return true;
+    std::string_view digits = format.substr(1);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return true;
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    return digits.size() <= 2;
 }
 
 std::string Shortest(double value)
@@ -191,20 +208,26 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArgumen
             colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         std::size_t comma = head.find(',');
         int index = -1;
-        int alignment = 0;
+        long long alignment = 0;
         std::from_chars(head.data(), head.data() + (comma == std::string_view::npos ? head.size() : comma),
                         index);
+        bool bounded = PrecisionWithinBounds(format);
         if (comma != std::string_view::npos)
-            std::from_chars(head.data() + comma + 1, head.data() + head.size(), alignment);
-        if (index < 0 || index >= static_cast<int>(args.size()))
         {
-            Log::Error("Format: the item '{" + std::string(item) + "}' has no argument.");
+            auto [end, error] =
+                std::from_chars(head.data() + comma + 1, head.data() + head.size(), alignment);
+            bounded = bounded && error == std::errc() && alignment >= -MAX_WIDTH && alignment <= MAX_WIDTH;
+        }
+        if (index < 0 || index >= static_cast<int>(args.size()) || !bounded)
+        {
+            Log::Error("Format: the item '{" + std::string(item) + "}' " +
+                       (bounded ? "has no argument." : "asks for more than 99 digits or a width over 1000."));
             out += pattern.substr(i, close - i + 1);
             i = close;
             continue;
         }
         std::string text = args[index]->Write(format);
-        std::size_t width = static_cast<std::size_t>(std::abs(alignment));
+        auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width)
             text = alignment > 0 ? std::string(width - text.size(), ' ') + text
                                  : text + std::string(width - text.size(), ' ');

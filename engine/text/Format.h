@@ -42,7 +42,8 @@ private:
 };
 
 /// Fills a composite format ("{0} of {1:N2}", "{0,5}", braces doubled for themselves) in the invariant
-/// culture. An item without its argument stays as written and logs an error.
+/// culture. An item without its argument, or asking for more than 99 digits or a width over 1000, stays as
+/// written and logs an error.
 std::string Format(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 
 template <class... Args>

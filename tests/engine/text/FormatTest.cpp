@@ -1,7 +1,9 @@
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/text/Format.h"
+#include "engine/text/NumberFormat.h"
 #include "support/CaseName.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -58,7 +60,28 @@ TEST(Format, AnItemWithoutArgumentStaysAndLogs)
 {
     Engine::LogCapture capture;
     EXPECT_EQ(Format("{0} {1}", 5), "5 {1}");
-    EXPECT_EQ(capture.Messages(Engine::LogLevel::Error).size(), 1u);
+    EXPECT_THAT(capture.Messages(Engine::LogLevel::Error),
+                ::testing::ElementsAre("Format: the item '{1}' has no argument."));
+}
+
+TEST(Format, ItemsAskingForTooManyDigitsOrTooWideAFieldStayAndLog)
+{
+    Engine::LogCapture capture;
+    EXPECT_EQ(Format("{0:D999999999}|{0,-2147483648}|{0,99999999999}|{0:D99}|{0,-1000}|", 7),
+              "{0:D999999999}|{0,-2147483648}|{0,99999999999}|" + std::string(98, '0') + "7|7" +
+                  std::string(999, ' ') + "|");
+    std::string tooMuch = "}' asks for more than 99 digits or a width over 1000.";
+    EXPECT_THAT(capture.Messages(Engine::LogLevel::Error),
+                ::testing::ElementsAre("Format: the item '{0:D999999999" + tooMuch,
+                                       "Format: the item '{0,-2147483648" + tooMuch,
+                                       "Format: the item '{0,99999999999" + tooMuch));
+}
+
+TEST(Format, LongFixedPointNumbersAreNeverCut)
+{
+    EXPECT_EQ(Engine::NumberFormat::Fixed(-1e308, 600).size(), 1u + 309 + 1 + 600);
+    std::string pattern = "{0:0." + std::string(700, '0') + "}";
+    EXPECT_EQ(Format(pattern, 1.5), "1.5" + std::string(699, '0'));
 }
 
 } // namespace
