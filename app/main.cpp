@@ -2,6 +2,7 @@
 // the frame loop until the player quits or the asked number of frames has run.
 
 #include "app/AppOptions.h"
+#include "app/ScreenFitter.h"
 #include "app/ScriptRunner.h"
 
 #include "framework/core/registration/ZemuCoreTypes.h"
@@ -118,6 +119,9 @@ int Run(const AppOptions& options)
         return 1;
     if (options.developer)
         Engine::SceneObject::Create("Screenshooter")->AddComponent<Screenshooter>();
+    Engine::SceneObject* fitter = Engine::SceneObject::Create("Screen Fitter");
+    fitter->AddComponent<ScreenFitter>();
+    Engine::SceneManager::KeepAlive(fitter);
 
     int result = 0;
     for (int frame = 0; !Engine::Application::QuitRequested(); ++frame)

@@ -40,6 +40,13 @@ void LevelGrid::Awake()
             if (tile->Type() != TileTypes::Empty && !tile->isLocked)
                 m_tiles.emplace_back(tile);
         }
+    m_unfittedScale = m_trans->LocalScale();
+    FitToScreen();
+}
+
+void LevelGrid::Refit()
+{
+    m_trans->SetLocalScale(m_unfittedScale);
     FitToScreen();
 }
 

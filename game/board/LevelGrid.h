@@ -40,6 +40,8 @@ public:
     /// The board's local scale.
     Engine::Vector3 Scale() const;
     int RequiredMoves() const { return m_requiredMoves; }
+    /// Fits the board again from the scale it was made with, for a screen that has changed shape.
+    void Refit();
 
     /// +1 for a left turn, -1 for a right turn.
     Engine::Event<int> onRotationStart;
@@ -56,6 +58,8 @@ private:
     void StartRotation(int target, int direction);
 
     int m_requiredMoves = 0;
+    /// The local scale before fitting to the screen.
+    Engine::Vector3 m_unfittedScale = Engine::Vector3::One();
     Engine::Ref<Engine::Material> m_lineMaterial;
     Engine::Ref<Engine::Material> m_spriteMaterial;
     int m_currentRotation = 0;

@@ -14,10 +14,16 @@ void CanvasAspectMatcher::Awake()
     m_uiScaler = GetComponent<Engine::CanvasScaler>();
     Engine::Camera* worldCamera = m_canvas ? m_canvas->WorldCamera() : nullptr;
     m_camera = worldCamera ? worldCamera : Engine::Camera::Main();
+    if (Engine::CanvasScaler* scaler = m_uiScaler.Get())
+        scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    MatchCamera();
+}
+
+void CanvasAspectMatcher::MatchCamera()
+{
     Engine::CanvasScaler* scaler = m_uiScaler.Get();
     if (!scaler)
         return;
-    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     float aspect = CameraAspect();
     switch (m_matchingMode)
     {

@@ -28,6 +28,9 @@ public:
     float ReferenceAspect() const;
     /// The aspect of the camera in use, 0 without one.
     float CameraAspect() const;
+    /// Sets the scaler's width-or-height match for the camera's aspect by the matching mode (done at
+    /// creation; again whenever the screen changes shape).
+    void MatchCamera();
 
 protected:
     void Awake() override;

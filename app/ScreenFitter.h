@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2Int.h"
+
+/// Keeps the menus and the board whole when the drawing area changes shape (the player resizes the window
+/// or switches fullscreen): the canvas matchers match the new aspect again and the board of every level in
+/// play is fitted again. The executable adds one that lives across scene loads.
+class ScreenFitter : public Engine::Behaviour
+{
+public:
+    static void Describe(Engine::TypeBuilder<ScreenFitter>& type);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    /// The screen size the scene was last fitted to.
+    Engine::Vector2Int m_fittedSize;
+};
