@@ -3,6 +3,10 @@
 #include "framework/ui/animation/UIAnimationController.h"
 #include "framework/ui/animation/UIAnimationControllerAutomation.h"
 #include "framework/ui/animation/XFade.h"
+#include "framework/ui/colors/ColorLibrary.h"
+#include "framework/ui/colors/IndexedColor_Graphic.h"
+#include "framework/ui/colors/IndexedColor_Selectable.h"
+#include "framework/ui/colors/IndexedColor_XButton.h"
 #include "framework/ui/controls/XButton.h"
 #include "framework/ui/controls/XButtonHold.h"
 #include "framework/ui/controls/XToggleGroup.h"
@@ -18,6 +22,10 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<UI::Animation::UIAnimationController>();
     Engine::TypeInfo::Of<UI::Animation::UIAnimationControllerAutomation>();
     Engine::TypeInfo::Of<UI::Animation::XFade>();
+    Engine::TypeInfo::Of<Colors::ColorLibrary>();
+    Engine::TypeInfo::Of<Colors::IndexedColor_Graphic>();
+    Engine::TypeInfo::Of<Colors::IndexedColor_Selectable>();
+    Engine::TypeInfo::Of<Colors::IndexedColor_XButton>();
     Engine::TypeInfo::Of<UI::GradientEffect>();
     Engine::TypeInfo::Of<UI::XButton>();
     Engine::TypeInfo::Of<UI::XButtonHold>();
