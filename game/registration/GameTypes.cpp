@@ -14,9 +14,12 @@
 #include "game/board/TileReplacementCollidersManager.h"
 #include "game/board/Ventilator.h"
 #include "game/customization/AnimateTitleDotColor.h"
+#include "game/customization/BallColorShop.h"
+#include "game/customization/ColorSchemeShop.h"
 #include "game/customization/ColorSchemeAnimator.h"
 #include "game/customization/ColoredComponent.h"
 #include "game/customization/CustomizationManager.h"
+#include "game/customization/CustomizationShopEntry.h"
 #include "game/customization/SO_BallColor.h"
 #include "game/customization/SO_ColorScheme.h"
 #include "game/customization/SO_ShopCatalog.h"
@@ -81,6 +84,9 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<ColoredComponent>();
     Engine::TypeInfo::Of<ColorSchemeAnimator>();
     Engine::TypeInfo::Of<AnimateTitleDotColor>();
+    Engine::TypeInfo::Of<CustomizationShopEntry>();
+    Engine::TypeInfo::Of<ColorSchemeShop>();
+    Engine::TypeInfo::Of<BallColorShop>();
     // Gamepad play
     Engine::TypeInfo::Of<Brindlet::Input::GamepadConnectionManager>();
     Engine::TypeInfo::Of<GamepadCursor>();

@@ -1,9 +1,10 @@
 #pragma once
 
-// GameFixture with a selection list on a camera canvas over the whole 640 x 360 screen (one canvas unit per
-// pixel, 36 per world unit): its container hangs from the selection line across the middle of the screen,
-// its items are stacked downwards ITEM_SPACING apart (the first one on the line), the touch area is the
-// whole screen and the selection area a band of SELECTION_HEIGHT around the line.
+// A game fixture (GameFixture or one derived from it) with a selection list on a camera canvas over the whole
+// 640 x 360 screen (one canvas unit per pixel, 36 per world unit): its container hangs from the selection
+// line across the middle of the screen, its items are stacked downwards ITEM_SPACING apart (the first one on
+// the line), the touch area is the whole screen and the selection area a band of SELECTION_HEIGHT around the
+// line.
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -19,20 +20,24 @@
 namespace Support
 {
 
-class ListFixture : public GameFixture
+template <class Base>
+class ListFixtureOn : public Base
 {
 protected:
+    using Base::HEIGHT;
+    using Base::WIDTH;
+
     static constexpr float ITEM_SPACING = 100;
     static constexpr float ITEM_HEIGHT = 80;
     static constexpr float SELECTION_HEIGHT = 80;
 
-    ListFixture()
+    ListFixtureOn()
     {
         Engine::SceneObject* canvasObject = Engine::SceneObject::Create("Canvas");
         canvasObject->ReplaceTransform<Engine::RectTransform>();
         canvas = canvasObject->AddComponent<Engine::Canvas>();
         canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
+        canvas->SetWorldCamera(this->camera);
         canvas->SetPlaneDistance(10);
     }
 
@@ -82,7 +87,7 @@ protected:
     void MakeReady()
     {
         for (int frame = 0; frame < 10 && !list->Ready(); ++frame)
-            Frames(1);
+            this->Frames(1);
         ASSERT_TRUE(list->Ready());
     }
     Engine::RectTransform* Item(int index) const
@@ -98,5 +103,7 @@ protected:
     Brindlet::UI::ScrollList* list = nullptr;
     int selections = 0;
 };
+
+using ListFixture = ListFixtureOn<GameFixture>;
 
 } // namespace Support
