@@ -1,8 +1,12 @@
 #include "game/flow/GameController.h"
 
+#include "engine/ads/AdService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Instantiation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/files/FileSystem.h"
@@ -12,8 +16,12 @@
 #include "engine/routines/Wait.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/extensions/BehaviourExtensions.h"
 #include "framework/core/extensions/InvariantText.h"
+#include "framework/core/localization/Loca.h"
 #include "game/board/EndTile.h"
 #include "game/board/GridTile.h"
 #include "game/board/LevelGrid.h"
@@ -25,14 +33,25 @@
 #include "game/input/GamepadConnectionManager.h"
 #include "game/input/GamepadCursor.h"
 #include "game/input/XboxInput.h"
+#include "game/menus/LanguageMenu.h"
+#include "game/menus/LevelEntry.h"
+#include "game/menus/LoadingScreen.h"
+#include "game/menus/PartEntry.h"
+#include "game/menus/Popup.h"
+#include "game/menus/ShopMenu.h"
 #include "game/persistence/CipherSettings.h"
 #include "game/persistence/PathManager.h"
+#include "game/persistence/SettingsManager.h"
 #include "game/sound/SoundHolder.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/AnimatedText.h"
+#include "game/ui/AutoFadeUI.h"
+#include "game/ui/ScrollList.h"
 
 #include <algorithm>
 #include <limits>
 
+using Brindlet::UI::AutoFadeUI;
 using Zemu::Extensions::InvariantText;
 
 namespace
@@ -69,25 +88,99 @@ void GameController::Describe(Engine::TypeBuilder<GameController>& type)
         .Field("_gamepadCursorTemplate", &GameController::m_gamepadCursorTemplate)
         .Field("_replacementCollidersManager", &GameController::m_replacementCollidersManager)
         .Field("_tutorial", &GameController::m_tutorial)
+        .Field("_musicSource", &GameController::m_musicSource)
         .Field("TileRotationSound", &GameController::TileRotationSound, {}, Engine::FieldAccess::Public)
+        .Field("_menuContainer", &GameController::m_menuContainer)
+        .Field("_uiCanvas", &GameController::m_uiCanvas)
+        .Field("_mainMenu", &GameController::m_mainMenu)
+        .Field("_optionsMenu", &GameController::m_optionsMenu)
+        .Field("_shopMenu", &GameController::m_shopMenu)
+        .Field("_creditsMenu", &GameController::m_creditsMenu)
+        .Field("_languageMenu", &GameController::m_languageMenu)
+        .Field("_partMenu", &GameController::m_partMenu)
+        .Field("_partList", &GameController::m_partList)
+        .Field("_partEntryTemplate", &GameController::m_partEntryTemplate)
         .Field("_partString", &GameController::m_partString)
+        .Field("_loadingText", &GameController::m_loadingText)
+        .Field("_levelMenu", &GameController::m_levelMenu)
+        .Field("_currentPartText", &GameController::m_currentPartText)
+        .Field("_levelList", &GameController::m_levelList)
+        .Field("_levelEntryTemplate", &GameController::m_levelEntryTemplate)
         .Field("_levelString", &GameController::m_levelString)
+        .Field("_soundText", &GameController::m_soundText)
+        .Field("_soundOnString", &GameController::m_soundOnString)
+        .Field("_soundOffString", &GameController::m_soundOffString)
+        .Field("_musicText", &GameController::m_musicText)
+        .Field("_musicOnString", &GameController::m_musicOnString)
+        .Field("_musicOffString", &GameController::m_musicOffString)
+        .Field("_trophyAmountGroup", &GameController::m_trophyAmountGroup)
+        .Field("_trophyAmountText", &GameController::m_trophyAmountText)
+        .Field("_remainingLivesGroup", &GameController::m_remainingLivesGroup)
+        .Field("_remainingLivesText", &GameController::m_remainingLivesText)
+        .Field("_timeUntilNextLifeGainText", &GameController::m_timeUntilNextLifeGainText)
+        .Field("_jewelGroup", &GameController::m_jewelGroup)
+        .Field("_jewelText", &GameController::m_jewelText)
+        .Field("_victoryScreen", &GameController::m_victoryScreen)
+        .Field("_partUnlockScreen", &GameController::m_partUnlockScreen)
         .Field("_lockAnimator", &GameController::m_lockAnimator)
         .Field("_unlockedPartText", &GameController::m_unlockedPartText)
+        .Field("_partTransitionScreen", &GameController::m_partTransitionScreen)
+        .Field("_ingameContainer", &GameController::m_ingameContainer)
         .Field("_currentChapterText", &GameController::m_currentChapterText)
+        .Field("_ingameBottomElements", &GameController::m_ingameBottomElements)
+        .Field("_rotateLeftButton", &GameController::m_rotateLeftButton)
+        .Field("_rotateRightButton", &GameController::m_rotateRightButton)
         .Field("_globalRotCounter", &GameController::m_globalRotCounter)
         .Field("_menuSelectSound", &GameController::m_menuSelectSound)
         .Field("_maxLives", &GameController::m_maxLives)
+        .Method("StartButton", &GameController::StartButton)
+        .Method("BackButton", &GameController::BackButton)
+        .Method("OptionButton", &GameController::OptionButton)
+        .Method("ShopButton", &GameController::ShopButton)
+        .Method("OpenCreditsMenu", &GameController::OpenCreditsMenu)
+        .Method("OpenLanguageMenu", &GameController::OpenLanguageMenu)
+        .Method("ToggleMusic", &GameController::ToggleMusic)
+        .Method("ToggleSound", &GameController::ToggleSound)
         .Method("WipeSaveData", &GameController::WipeSaveData);
+}
+
+void GameController::SingletonInit()
+{
+    m_adsListener = Engine::AdService::Current().Initialized.Add(
+        [this](bool, const Engine::AdServiceError&) { OnAdsInitialized(); });
+}
+
+void GameController::OnAdsInitialized()
+{
+    Engine::AdService::Current().Initialized.Remove(m_adsListener);
+    auto remaining = static_cast<float>(MENU_OPENING_TIME - Engine::Time::GameTime());
+    if (remaining > 0.5f)
+        Zemu::Extensions::BehaviourExtensions::DoAfter(this, remaining, [this] { OpenMenu(); });
+    else
+        OpenMenu();
+}
+
+void GameController::OpenMenu()
+{
+    InitMenu();
+    if (LoadingScreen* loading = LoadingScreen::Instance.Get())
+        loading->Toggle(false);
 }
 
 void GameController::Start()
 {
+    SetShown(m_remainingLivesGroup, false);
+    SetShown(m_trophyAmountGroup, false);
     if (m_levelTestingMode)
     {
+        SetShown(m_menuContainer, false);
+        SetShown(m_victoryScreen, false);
+        SetShown(m_ingameContainer, true);
         StartLevelTesting();
         return;
     }
+    if (LoadingScreen* loading = LoadingScreen::Instance.Get())
+        loading->Toggle(true, &m_loadingText);
     if (auto* placed = Engine::SceneManager::FindObjectOfType<LevelGrid>())
         Engine::Object::Destroy(placed->GetSceneObject());
     ReadLevelInfo();
@@ -118,12 +211,338 @@ void GameController::OnEnable()
 {
     Brindlet::Input::GamepadConnectionManager::GamepadConnectionChanged.Add(
         this, &GameController::OnGamepadConnectionChanged);
+    Zemu::Localization::Loca::OnLanguageChanged().Add(this, &GameController::OnLanguageChanged);
 }
 
 void GameController::OnDisable()
 {
     Brindlet::Input::GamepadConnectionManager::GamepadConnectionChanged.Remove(
         this, &GameController::OnGamepadConnectionChanged);
+    Zemu::Localization::Loca::OnLanguageChanged().Remove(this, &GameController::OnLanguageChanged);
+}
+
+void GameController::Update()
+{
+    if (Engine::RichTextLabel* label = m_timeUntilNextLifeGainText.Get())
+        label->SetText({});
+}
+
+// Menus
+
+void GameController::InitMenu()
+{
+    SetShown(m_menuContainer, true);
+    SetShown(m_mainMenu, true);
+    for (const Engine::Ref<AutoFadeUI>* hidden :
+         {&m_optionsMenu, &m_partMenu, &m_levelMenu, &m_victoryScreen, &m_ingameContainer})
+        SetShown(*hidden, false);
+    FadeIn(m_trophyAmountGroup);
+    FadeIn(m_remainingLivesGroup);
+    m_currentMenu = m_mainMenu;
+    if (SettingsManager* settings = SettingsManager::Instance.Get())
+    {
+        settings->SetMusic(!settings->Music());
+        ToggleMusic();
+        settings->SetSound(!settings->Sound());
+        ToggleSound();
+    }
+    CreateListRows();
+    m_lastLifeGainTime = Zemu::Extensions::MIN_DATE_TIME;
+    SetRemainingLives(std::numeric_limits<int>::max());
+}
+
+void GameController::CreateListRows()
+{
+    PartEntries.clear();
+    LevelEntries.clear();
+    Brindlet::UI::ScrollList* partList = m_partList.Get();
+    int longestPart = 0;
+    if (PartEntry* original = m_partEntryTemplate.Get(); original && partList && partList->ItemContainer())
+        for (int part = 1; part <= PartAmount(); ++part)
+        {
+            PartEntry* entry = Engine::Instantiate(*original, partList->ItemContainer()->GetSceneObject());
+            entry->GetSceneObject()->SetName(Engine::Format("Part_{0:D2}", part));
+            entry->GetSceneObject()->SetActive(true);
+            entry->SetPartNo(part);
+            entry->SetTrophyRequirement(TROPHY_REQUIREMENTS[static_cast<std::size_t>(part - 1)]);
+            PartEntries.emplace_back(entry);
+        }
+    for (int part = 0; part < PartAmount(); ++part)
+        longestPart = std::max(longestPart, GetLevelAmount(part));
+    Brindlet::UI::ScrollList* levelList = m_levelList.Get();
+    if (LevelEntry* original = m_levelEntryTemplate.Get(); original && levelList && levelList->ItemContainer())
+        for (int level = 1; level <= longestPart; ++level)
+        {
+            LevelEntry* entry = Engine::Instantiate(*original, levelList->ItemContainer()->GetSceneObject());
+            entry->GetSceneObject()->SetName(LevelElementName(level - 1));
+            entry->GetSceneObject()->SetActive(true);
+            entry->SetLevelNo(level);
+            LevelEntries.emplace_back(entry);
+        }
+    if (partList)
+        partList->ResetItems();
+    if (levelList)
+        levelList->ResetItems();
+}
+
+void GameController::SwitchCurrentMenu(AutoFadeUI* menu)
+{
+    if (Popup* popup = Popup::Instance(); popup && popup->Open())
+        return;
+    if (AutoFadeUI* current = m_currentMenu.Get(); current && menu)
+        AutoFadeUI::CrossFade(*current, *menu);
+    else if (menu)
+        menu->FadeIn(0);
+    m_currentMenu = menu;
+}
+
+void GameController::StartButton()
+{
+    PlayMenuSelectSound();
+    if (Shown(m_mainMenu))
+    {
+        UpdatePartList();
+        if (Brindlet::UI::ScrollList* list = m_partList.Get())
+            list->ScrollToIndex(0);
+        SwitchCurrentMenu(m_partMenu.Get());
+        FadeOut(m_jewelGroup);
+    }
+    else if (Shown(m_languageMenu))
+    {
+        if (auto* menu = m_languageMenu->GetSceneObject()->GetComponent<LanguageMenu>())
+            menu->SwitchToSelectedLanguage();
+    }
+    else if (Shown(m_partMenu))
+    {
+        m_currentPartIndex = m_partList ? m_partList->GetSelectedChildIndex() : 0;
+        UpdateLevelList();
+        if (Brindlet::UI::ScrollList* list = m_levelList.Get())
+            list->ScrollToIndex(0);
+        SwitchCurrentMenu(m_levelMenu.Get());
+    }
+    else if (Shown(m_levelMenu))
+    {
+        FadeOut(m_levelMenu);
+        CrossFade(m_menuContainer, m_ingameContainer);
+        m_currentMenu = nullptr;
+        m_currentLevelIndex = m_levelList ? m_levelList->GetSelectedChildIndex() : 0;
+        LoadLevel(true);
+    }
+}
+
+void GameController::BackButton()
+{
+    PlayMenuSelectSound();
+    if (Shown(m_mainMenu))
+        Engine::Application::Quit();
+    else if (Shown(m_creditsMenu) || Shown(m_languageMenu))
+        SwitchCurrentMenu(m_optionsMenu.Get());
+    else if (Shown(m_optionsMenu) || (m_shopMenu && m_shopMenu->MainShop() &&
+                                      m_shopMenu->MainShop()->GetSceneObject()->ActiveSelf()))
+        SwitchCurrentMenu(m_mainMenu.Get());
+    else if (Shown(m_partMenu))
+    {
+        SwitchCurrentMenu(m_mainMenu.Get());
+        FadeIn(m_jewelGroup);
+    }
+    else if (Shown(m_levelMenu))
+    {
+        UpdatePartList();
+        if (Brindlet::UI::ScrollList* list = m_partList.Get())
+            list->ScrollToIndex(m_currentPartIndex);
+        SwitchCurrentMenu(m_partMenu.Get());
+    }
+    else if (Shown(m_partTransitionScreen))
+    {
+        CrossFade(m_partTransitionScreen, m_ingameContainer);
+        m_currentMenu = nullptr;
+        FadeIn(m_ingameBottomElements);
+        FadeButton(m_rotateLeftButton, true);
+        FadeButton(m_rotateRightButton, true);
+    }
+    else if (Shown(m_partUnlockScreen))
+        FadeOut(m_partUnlockScreen);
+    else if (Shown(m_victoryScreen) || (Shown(m_ingameContainer) && !m_gameOver))
+        ReturnToLevelMenu();
+}
+
+void GameController::ReturnToLevelMenu()
+{
+    UpdateLevelList();
+    if (Brindlet::UI::ScrollList* list = m_levelList.Get())
+        list->ScrollToIndex(m_currentLevelIndex);
+    if (MoveCounter* counter = m_globalRotCounter.Get())
+        counter->ResetCounter();
+    if (TutorialManager* tutorial = TutorialManager::Instance.Get())
+        tutorial->StopTutorial();
+    if (LevelGrid* level = CurrentLevel.Get())
+        Engine::Object::Destroy(level->GetSceneObject());
+    CrossFade(Shown(m_ingameContainer) ? m_ingameContainer : m_victoryScreen, m_menuContainer);
+    m_currentMenu = m_levelMenu;
+    FadeIn(m_levelMenu);
+    for (const Engine::Ref<AutoFadeUI>* group : {&m_trophyAmountGroup, &m_remainingLivesGroup})
+        if (AutoFadeUI* panel = group->Get(); panel && panel->Alpha() <= panel->MinAlpha())
+            panel->FadeIn(0);
+}
+
+void GameController::OptionButton()
+{
+    PlayMenuSelectSound();
+    SwitchCurrentMenu(m_optionsMenu.Get());
+}
+
+void GameController::ShopButton()
+{
+    PlayMenuSelectSound();
+    SwitchCurrentMenu(m_shopMenu ? m_shopMenu->MainShop() : nullptr);
+}
+
+void GameController::OpenCreditsMenu()
+{
+    PlayMenuSelectSound();
+    SwitchCurrentMenu(m_creditsMenu.Get());
+}
+
+void GameController::OpenLanguageMenu()
+{
+    PlayMenuSelectSound();
+    SwitchCurrentMenu(m_languageMenu.Get());
+}
+
+void GameController::ToggleMusic()
+{
+    SettingsManager* settings = SettingsManager::Instance.Get();
+    if (!settings)
+        return;
+    bool on = !settings->Music();
+    if (Engine::AudioSource* music = m_musicSource.Get())
+    {
+        if (on)
+            music->Play();
+        else
+            music->Stop();
+    }
+    settings->SetMusic(on);
+    SetMusicLabel();
+}
+
+void GameController::ToggleSound()
+{
+    SettingsManager* settings = SettingsManager::Instance.Get();
+    if (!settings)
+        return;
+    settings->SetSound(!settings->Sound());
+    SetSoundLabel();
+}
+
+void GameController::OnLanguageChanged(Zemu::Localization::Language, Zemu::Localization::Language)
+{
+    SetMusicLabel();
+    SetSoundLabel();
+}
+
+void GameController::SetMusicLabel()
+{
+    SettingsManager* settings = SettingsManager::Instance.Get();
+    if (Engine::RichTextLabel* label = m_musicText.Get(); label && settings)
+        label->SetText(settings->Music() ? m_musicOnString.ToString() : m_musicOffString.ToString());
+}
+
+void GameController::SetSoundLabel()
+{
+    SettingsManager* settings = SettingsManager::Instance.Get();
+    if (Engine::RichTextLabel* label = m_soundText.Get(); label && settings)
+        label->SetText(settings->Sound() ? m_soundOnString.ToString() : m_soundOffString.ToString());
+}
+
+void GameController::SetRemainingLives(int lives)
+{
+    m_remainingLives = lives;
+    if (Brindlet::UI::AnimatedText* label = m_remainingLivesText.Get())
+        label->SetText(LivesText(lives));
+}
+
+std::string GameController::LivesText(int lives)
+{
+    return lives == std::numeric_limits<int>::max() ? "<size=80>∞</size>" : std::to_string(lives);
+}
+
+// Lists and locks
+
+void GameController::UpdatePartList()
+{
+    for (std::size_t part = 0; part < PartEntries.size(); ++part)
+        if (PartEntry* entry = PartEntries[part].Get())
+            entry->SetStatus(IsPartLocked(static_cast<int>(part)));
+}
+
+void GameController::UpdateLevelList()
+{
+    PartEntry* part = m_currentPartIndex >= 0 && m_currentPartIndex < static_cast<int>(PartEntries.size())
+                          ? PartEntries[static_cast<std::size_t>(m_currentPartIndex)].Get()
+                          : nullptr;
+    if (Engine::RichTextLabel* label = m_currentPartText.Get(); label && part)
+        label->SetText(part->MainText());
+    int levels = GetLevelAmount(m_currentPartIndex);
+    for (std::size_t level = 0; level < LevelEntries.size(); ++level)
+    {
+        LevelEntry* entry = LevelEntries[level].Get();
+        if (!entry)
+            continue;
+        bool shown = static_cast<int>(level) < levels;
+        if (shown)
+            entry->SetStatus(IsLevelLocked(m_currentPartIndex, static_cast<int>(level)));
+        entry->GetSceneObject()->SetActive(shown);
+    }
+}
+
+bool GameController::IsLevelLocked(int partIndex, int levelIndex) const
+{
+    if (levelIndex == 0)
+        return false;
+    return StoredValue(partIndex, levelIndex - 1).value_or(NOT_INIT) == NOT_INIT;
+}
+
+// Panels
+
+bool GameController::Shown(const Engine::Ref<AutoFadeUI>& panel)
+{
+    AutoFadeUI* shown = panel.Get();
+    return shown && shown->GetSceneObject()->ActiveSelf();
+}
+
+void GameController::SetShown(const Engine::Ref<AutoFadeUI>& panel, bool shown)
+{
+    if (AutoFadeUI* hidden = panel.Get())
+        hidden->GetSceneObject()->SetActive(shown);
+}
+
+void GameController::FadeIn(const Engine::Ref<AutoFadeUI>& panel)
+{
+    if (AutoFadeUI* faded = panel.Get())
+        faded->FadeIn(0);
+}
+
+void GameController::FadeOut(const Engine::Ref<AutoFadeUI>& panel)
+{
+    if (AutoFadeUI* faded = panel.Get())
+        faded->FadeOut(0);
+}
+
+void GameController::FadeButton(const Engine::Ref<Engine::Button>& button, bool in)
+{
+    Engine::Button* faded = button.Get();
+    AutoFadeUI* panel = faded ? faded->GetSceneObject()->GetComponent<AutoFadeUI>() : nullptr;
+    if (panel && in)
+        panel->FadeIn(0);
+    else if (panel)
+        panel->FadeOut(0);
+}
+
+void GameController::CrossFade(const Engine::Ref<AutoFadeUI>& from, const Engine::Ref<AutoFadeUI>& to)
+{
+    if (from && to)
+        AutoFadeUI::CrossFade(*from.Get(), *to.Get());
 }
 
 // Levels

@@ -9,6 +9,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/xml/XmlDocument.h"
 #include "framework/core/extensions/DateTime.h"
+#include "framework/core/localization/Language.h"
 #include "framework/core/localization/LocalizedString.h"
 #include "framework/core/singletons/XSingletonBehaviour.h"
 #include "game/persistence/XmlEncryptor.h"
@@ -21,16 +22,35 @@
 #include <utility>
 #include <vector>
 
+namespace Engine
+{
+class AudioSource;
+class Button;
+class Canvas;
+} // namespace Engine
+
+namespace Brindlet::UI
+{
+class AnimatedText;
+class AutoFadeUI;
+class ScrollList;
+} // namespace Brindlet::UI
+
 class GamepadCursor;
+class LevelEntry;
 class LevelGrid;
 class MoveCounter;
+class PartEntry;
 class PlayerBall;
+class ShopMenu;
 class SoundHolder;
 class TileReplacementCollidersManager;
 class TutorialManager;
 
-/// The game's central singleton: the level being played and the rules that allow a tile turn or a board
-/// turn, and the player's progress: per-level results, trophies, jewels and the save file "savegame.dat".
+/// The game's central singleton: start-up behind the loading screen, the menus and their navigation, the
+/// part and level lists with their locks, the level being played and the rules that allow a tile turn or a
+/// board turn, and the player's progress: per-level results, trophies, jewels and the save file
+/// "savegame.dat".
 class GameController : public Zemu::XSingletonBehaviour<GameController>
 {
 public:
@@ -44,10 +64,56 @@ public:
     static constexpr std::string_view REMAINING_LIVES_SAVENAME = "RemainingLives";
     static constexpr std::string_view LAST_LIFE_GAIN_TIME_SAVENAME = "LastLifeGainTime";
     static constexpr std::string_view JEWELS_SAVENAME = "Jewels";
+    /// Game seconds after launch at which the menu opens at the earliest.
+    static constexpr double MENU_OPENING_TIME = 3.0;
 
     static void Describe(Engine::TypeBuilder<GameController>& type);
 
     int SingletonInitPriority() const override { return 2; }
+    /// Opens the menu once the advert service reports its start: at 3 s after launch, or at once when
+    /// that is no more than half a second away.
+    void SingletonInit() override;
+
+    // Menus
+    /// Shows the main menu, applies the stored music and sound settings and makes the part and level rows.
+    void InitMenu();
+    /// Cross-fades from the current menu to menu, unless the dialog is open.
+    void SwitchCurrentMenu(Brindlet::UI::AutoFadeUI* menu);
+    /// The confirm action: main menu to part list, part to level list, level list to the level; in the
+    /// language menu it takes the selected language.
+    void StartButton();
+    /// One screen up; quits on the main menu.
+    void BackButton();
+    void OptionButton();
+    void ShopButton();
+    void OpenCreditsMenu();
+    void OpenLanguageMenu();
+    /// Switches the music on or off, with its label and setting.
+    void ToggleMusic();
+    /// Switches the sound effects on or off, with their label and setting.
+    void ToggleSound();
+    /// Leaves the level (or the end screen) for the level list, centred on the current level.
+    void ReturnToLevelMenu();
+    /// The panel last switched to, or null while a level is played.
+    Brindlet::UI::AutoFadeUI* CurrentMenu() const { return m_currentMenu.Get(); }
+    Brindlet::UI::AutoFadeUI* LanguageMenuPanel() const { return m_languageMenu.Get(); }
+    Brindlet::UI::AutoFadeUI* CreditsMenuPanel() const { return m_creditsMenu.Get(); }
+
+    // Lists and locks
+    /// Locks each part row by the trophies.
+    void UpdatePartList();
+    /// Titles the level list with the current part and shows one row per level of it, locked by the save.
+    void UpdateLevelList();
+    /// Level 0 is open; any other once the level before it is completed (in the current part).
+    bool IsLevelLocked(int levelIndex) const { return IsLevelLocked(m_currentPartIndex, levelIndex); }
+    bool IsLevelLocked(int partIndex, int levelIndex) const;
+    /// Relabels the music and sound rows in the new language.
+    void OnLanguageChanged(Zemu::Localization::Language from, Zemu::Localization::Language to);
+    int RemainingLives() const { return m_remainingLives; }
+    /// Stores the lives and shows them ("<size=80>∞</size>" for the largest int).
+    void SetRemainingLives(int lives);
+    /// The lives label's text for lives.
+    static std::string LivesText(int lives);
 
     // Levels
     /// Reads the move limits of "LevelInfo".
@@ -156,6 +222,9 @@ public:
     std::vector<Engine::Ref<Engine::Rigidbody2D>> MoveableObjects;
     /// The level being played, or none.
     Engine::Ref<LevelGrid> CurrentLevel;
+    /// The rows of the part list, one per part, and of the level list, one per level of the longest part.
+    std::vector<Engine::Ref<PartEntry>> PartEntries;
+    std::vector<Engine::Ref<LevelEntry>> LevelEntries;
 
 protected:
     /// Removes a board left in the scene, reads "LevelInfo" and the save file and counts the trophies;
@@ -163,8 +232,27 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    /// The advert service has started (successfully or not): opens the menu on time.
+    void OnAdsInitialized();
+    /// InitMenu, then the loading screen goes.
+    void OpenMenu();
+    /// Whether panel's object is active.
+    static bool Shown(const Engine::Ref<Brindlet::UI::AutoFadeUI>& panel);
+    static void SetShown(const Engine::Ref<Brindlet::UI::AutoFadeUI>& panel, bool shown);
+    static void FadeIn(const Engine::Ref<Brindlet::UI::AutoFadeUI>& panel);
+    static void FadeOut(const Engine::Ref<Brindlet::UI::AutoFadeUI>& panel);
+    /// Fades the panel of button's object in or out.
+    static void FadeButton(const Engine::Ref<Engine::Button>& button, bool in);
+    static void CrossFade(const Engine::Ref<Brindlet::UI::AutoFadeUI>& from,
+                          const Engine::Ref<Brindlet::UI::AutoFadeUI>& to);
+    /// Makes the rows of the part and level lists.
+    void CreateListRows();
+    void SetMusicLabel();
+    void SetSoundLabel();
+
     /// Sets up the level placed in the scene, keeping a copy of it for restarts.
     void StartLevelTesting();
     /// The level after the current one: the next of its part, else the first of the next part.
@@ -192,13 +280,56 @@ private:
     Engine::Ref<GamepadCursor> m_gamepadCursorTemplate;
     Engine::Ref<TileReplacementCollidersManager> m_replacementCollidersManager;
     Engine::Ref<TutorialManager> m_tutorial;
+    Engine::Ref<Engine::AudioSource> m_musicSource;
+    // Menus
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_menuContainer;
+    Engine::Ref<Engine::Canvas> m_uiCanvas;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_mainMenu;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_optionsMenu;
+    Engine::Ref<ShopMenu> m_shopMenu;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_creditsMenu;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_languageMenu;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_partMenu;
+    Engine::Ref<Brindlet::UI::ScrollList> m_partList;
+    Engine::Ref<PartEntry> m_partEntryTemplate;
     Zemu::Localization::LocalizedString m_partString;
+    Zemu::Localization::LocalizedString m_loadingText;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_levelMenu;
+    Engine::Ref<Engine::RichTextLabel> m_currentPartText;
+    Engine::Ref<Brindlet::UI::ScrollList> m_levelList;
+    Engine::Ref<LevelEntry> m_levelEntryTemplate;
     Zemu::Localization::LocalizedString m_levelString;
+    // Options
+    Engine::Ref<Engine::RichTextLabel> m_soundText;
+    Zemu::Localization::LocalizedString m_soundOnString;
+    Zemu::Localization::LocalizedString m_soundOffString;
+    Engine::Ref<Engine::RichTextLabel> m_musicText;
+    Zemu::Localization::LocalizedString m_musicOnString;
+    Zemu::Localization::LocalizedString m_musicOffString;
+    // Displays
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_trophyAmountGroup;
+    Engine::Ref<Brindlet::UI::AnimatedText> m_trophyAmountText;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_remainingLivesGroup;
+    Engine::Ref<Brindlet::UI::AnimatedText> m_remainingLivesText;
+    Engine::Ref<Engine::RichTextLabel> m_timeUntilNextLifeGainText;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_jewelGroup;
+    Engine::Ref<Brindlet::UI::AnimatedText> m_jewelText;
+    // End of level
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_victoryScreen;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_partUnlockScreen;
     Engine::Ref<Engine::Animator> m_lockAnimator;
     Engine::Ref<Engine::RichTextLabel> m_unlockedPartText;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_partTransitionScreen;
+    // Game screen
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_ingameContainer;
     Engine::Ref<Engine::RichTextLabel> m_currentChapterText;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_ingameBottomElements;
+    Engine::Ref<Engine::Button> m_rotateLeftButton;
+    Engine::Ref<Engine::Button> m_rotateRightButton;
     Engine::Ref<MoveCounter> m_globalRotCounter;
     Engine::Ref<SoundHolder> m_menuSelectSound;
+    Engine::Ref<Brindlet::UI::AutoFadeUI> m_currentMenu;
+    Engine::ListenerId m_adsListener{};
 
     Engine::Ref<Engine::Template> m_currentLevelResource;
     /// The copy of the placed level that restarts use in level-testing mode.

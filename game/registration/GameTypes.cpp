@@ -32,10 +32,16 @@
 #include "game/input/GamepadConnectionManager.h"
 #include "game/input/GamepadCursor.h"
 #include "game/menus/CanvasAspectMatcher.h"
+#include "game/menus/Credits.h"
 #include "game/menus/HideablePanel.h"
 #include "game/menus/LanguageEntry.h"
+#include "game/menus/LanguageMenu.h"
 #include "game/menus/LevelEntry.h"
+#include "game/menus/LoadingScreen.h"
+#include "game/menus/OptionsMenu.h"
 #include "game/menus/PartEntry.h"
+#include "game/menus/Popup.h"
+#include "game/menus/ShopMenu.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/sound/SoundHolder.h"
 #include "game/sound/SoundManager.h"
@@ -97,6 +103,12 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<LevelEntry>();
     Engine::TypeInfo::Of<LanguageEntry>();
     Engine::TypeInfo::Of<HideablePanel>();
+    Engine::TypeInfo::Of<Popup>();
+    Engine::TypeInfo::Of<LoadingScreen>();
+    Engine::TypeInfo::Of<Credits>();
+    Engine::TypeInfo::Of<LanguageMenu>();
+    Engine::TypeInfo::Of<OptionsMenu>();
+    Engine::TypeInfo::Of<ShopMenu>();
     // The game's UI widgets
     Engine::TypeInfo::Of<Brindlet::UI::AutoFadeUI>();
     Engine::TypeInfo::Of<Brindlet::UI::AnimatedText>();
