@@ -146,8 +146,8 @@ void GameController::Describe(Engine::TypeBuilder<GameController>& type)
 
 void GameController::SingletonInit()
 {
-    m_adsListener = Engine::AdService::Current().Initialized.Add(
-        [this](bool, const Engine::AdServiceError&) { OnAdsInitialized(); });
+    m_adsListener = Engine::AdService::Current().Initialized.Add([this](bool, const Engine::AdServiceError&)
+                                                                 { OnAdsInitialized(); });
 }
 
 void GameController::OnAdsInitialized()
@@ -270,7 +270,8 @@ void GameController::CreateListRows()
     for (int part = 0; part < PartAmount(); ++part)
         longestPart = std::max(longestPart, GetLevelAmount(part));
     Brindlet::UI::ScrollList* levelList = m_levelList.Get();
-    if (LevelEntry* original = m_levelEntryTemplate.Get(); original && levelList && levelList->ItemContainer())
+    if (LevelEntry* original = m_levelEntryTemplate.Get();
+        original && levelList && levelList->ItemContainer())
         for (int level = 1; level <= longestPart; ++level)
         {
             LevelEntry* entry = Engine::Instantiate(*original, levelList->ItemContainer()->GetSceneObject());
@@ -337,8 +338,8 @@ void GameController::BackButton()
         Engine::Application::Quit();
     else if (Shown(m_creditsMenu) || Shown(m_languageMenu))
         SwitchCurrentMenu(m_optionsMenu.Get());
-    else if (Shown(m_optionsMenu) || (m_shopMenu && m_shopMenu->MainShop() &&
-                                      m_shopMenu->MainShop()->GetSceneObject()->ActiveSelf()))
+    else if (Shown(m_optionsMenu) ||
+             (m_shopMenu && m_shopMenu->MainShop() && m_shopMenu->MainShop()->GetSceneObject()->ActiveSelf()))
         SwitchCurrentMenu(m_mainMenu.Get());
     else if (Shown(m_partMenu))
     {

@@ -113,9 +113,8 @@ Engine::Routine Popup::AutoClose(float autoCloseAfterTime, Callback onClosed)
                                  { return !Open() || wrapper.Get()->Alpha() == wrapper.Get()->MaxAlpha(); });
     if (Open())
     {
-        co_await Engine::Wait::Until(
-            [this, end = Engine::Time::GameTime() + autoCloseAfterTime]
-            { return !Open() || Engine::Time::GameTime() >= end; });
+        co_await Engine::Wait::Until([this, end = Engine::Time::GameTime() + autoCloseAfterTime]
+                                     { return !Open() || Engine::Time::GameTime() >= end; });
         if (Open())
             ClosePopup(true);
     }

@@ -49,7 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowTexts(Zemu::Localization::LocalizedString& mainText, Zemu::Localization::LocalizedString* question);
+    void ShowTexts(Zemu::Localization::LocalizedString& mainText,
+                   Zemu::Localization::LocalizedString* question);
     /// Shows button when callback is given and lets a click on it run the callback.
     void AttachButton(Engine::Ref<Engine::Button>& button, Engine::ListenerId& listener, Callback callback,
                       bool closePopupOnAction);
