@@ -20,11 +20,10 @@ void OptionsMenu::Describe(Engine::TypeBuilder<OptionsMenu>& type)
 void OptionsMenu::OnSelect()
 {
     GameController* controller = GameController::Instance.Get();
-    Brindlet::UI::ScrollList* list = m_scrollList.Get();
-    if (!controller || !list || !list->ItemContainer())
+    if (!controller)
         return;
     controller->PlayMenuSelectSound();
-    Engine::Transform* row = list->ItemContainer()->GetChild(list->GetSelectedChildIndex());
+    Engine::Transform* row = m_scrollList ? m_scrollList->SelectedChild() : nullptr;
     if (!row)
         return;
     if (row == m_languageSwitchMenu.Get())

@@ -23,11 +23,10 @@ void ShopMenu::Describe(Engine::TypeBuilder<ShopMenu>& type)
 void ShopMenu::OnSelectCurrentItem()
 {
     GameController* controller = GameController::Instance.Get();
-    Brindlet::UI::ScrollList* list = m_scrollList.Get();
-    if (!controller || !list || !list->ItemContainer())
+    if (!controller)
         return;
     controller->PlayMenuSelectSound();
-    Engine::Transform* row = list->ItemContainer()->GetChild(list->GetSelectedChildIndex());
+    Engine::Transform* row = m_scrollList ? m_scrollList->SelectedChild() : nullptr;
     if (row && row == m_colorSchemeButton.Get())
         controller->SwitchCurrentMenu(m_colorSchemeShop.Get());
     else if (row && row == m_ballColorButton.Get())

@@ -87,6 +87,12 @@ int ScrollList::GetSelectedChildIndex() const
     return NearestItem([](float) { return true; });
 }
 
+Engine::Transform* ScrollList::SelectedChild() const
+{
+    Engine::RectTransform* container = m_itemContainer.Get();
+    return container ? container->GetChild(GetSelectedChildIndex()) : nullptr;
+}
+
 void ScrollList::ScrollToIndex(int index)
 {
     if (m_items.empty())

@@ -41,6 +41,8 @@ public:
     void ResetItems();
     /// The item nearest the selection line (the first on a tie), active or not; -1 without items.
     int GetSelectedChildIndex() const;
+    /// The container's child at the selected index, or null.
+    Engine::Transform* SelectedChild() const;
     /// Makes the item at index (clamped to the items) the snapping target and, while the list's object is
     /// active, puts it on the selection line at once. Nothing without items.
     void ScrollToIndex(int index);
