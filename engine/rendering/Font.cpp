@@ -129,11 +129,19 @@ const Font& Font::Styled(FontStyle style) const
     return *styled;
 }
 
+char32_t Font::DrawnCodepoint(char32_t codepoint) const
+{
+    constexpr char32_t REPLACEMENT = U'\uFFFD';
+    constexpr char32_t TICK = U'\u2713';
+    return codepoint == REPLACEMENT && HasGlyph(TICK) ? TICK : codepoint;
+}
+
 int Font::Advance(int size, char32_t codepoint) const
 {
     TTF_Font* face = m_faces->At(size);
     int advance = 0;
-    if (!face || TTF_GlyphMetrics32(face, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+    if (!face || TTF_GlyphMetrics32(face, DrawnCodepoint(codepoint), nullptr, nullptr, nullptr, nullptr,
+                                    &advance) != 0)
         return 0;
     return advance;
 }
@@ -141,7 +149,7 @@ int Font::Advance(int size, char32_t codepoint) const
 int Font::Kerning(int size, char32_t previous, char32_t next) const
 {
     TTF_Font* face = m_faces->At(size);
-    return face ? TTF_GetFontKerningSizeGlyphs32(face, previous, next) : 0;
+    return face ? TTF_GetFontKerningSizeGlyphs32(face, DrawnCodepoint(previous), DrawnCodepoint(next)) : 0;
 }
 
 } // namespace Engine

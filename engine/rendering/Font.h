@@ -42,6 +42,9 @@ public:
     int Kerning(int size, char32_t previous, char32_t next) const;
     /// True when the face has a glyph of its own for codepoint.
     bool HasGlyph(char32_t codepoint) const;
+    /// The codepoint whose glyph draws codepoint: the replacement character U+FFFD is
+    /// drawn as a tick (U+2713) by a face that has one; every other codepoint as itself.
+    char32_t DrawnCodepoint(char32_t codepoint) const;
 
     // Styles
     /// This face drawn in style: a default face gives the default face of that style, another face a copy of

@@ -63,12 +63,13 @@ const GlyphCache::Glyph* GlyphCache::Find(const Font& font, int size, char32_t c
     if (auto found = cache.m_glyphs.find(key); found != cache.m_glyphs.end())
         return found->second.get();
     TTF_Font* face = font.Faces().At(size);
+    char32_t drawn = font.DrawnCodepoint(codepoint);
     int minX = 0;
-    if (!face || TTF_GlyphMetrics32(face, codepoint, &minX, nullptr, nullptr, nullptr, nullptr) != 0)
+    if (!face || TTF_GlyphMetrics32(face, drawn, &minX, nullptr, nullptr, nullptr, nullptr) != 0)
         return nullptr;
     auto glyph = std::make_unique<Glyph>();
     glyph->left = std::min(minX, 0);
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, drawn, SDL_Color{255, 255, 255, 255});
     SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(rendered);
     bool inked = false;

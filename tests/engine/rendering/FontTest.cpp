@@ -1,6 +1,7 @@
 #include "engine/rendering/Font.h"
 
 #include "engine/diagnostics/LogCapture.h"
+#include "engine/rendering/GlyphCache.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,21 @@ TEST(Font, MeasuresWithTheDefaultFaces)
     LogCapture log;
     EXPECT_FALSE(Font("junk", ToBytes("no face")).IsUsable());
     EXPECT_THAT(log.Messages(LogLevel::Error), ::testing::ElementsAre(HasSubstr("The font can't be opened")));
+}
+
+TEST(Font, DrawsTheReplacementCharacterAsATick)
+{
+    Font* regular = Font::Default();
+    ASSERT_NE(regular, nullptr);
+    ASSERT_TRUE(regular->HasGlyph(U'\u2713'));
+    EXPECT_EQ(regular->DrawnCodepoint(U'\uFFFD'), U'\u2713');
+    EXPECT_EQ(regular->DrawnCodepoint(U'A'), U'A');
+    EXPECT_EQ(regular->Advance(20, U'\uFFFD'), regular->Advance(20, U'\u2713'));
+    const GlyphCache::Glyph* mark = GlyphCache::Find(*regular, 20, U'\uFFFD');
+    const GlyphCache::Glyph* tick = GlyphCache::Find(*regular, 20, U'\u2713');
+    ASSERT_TRUE(mark && tick && mark->page && tick->page);
+    EXPECT_EQ(mark->pixels.width, tick->pixels.width);
+    EXPECT_EQ(mark->pixels.height, tick->pixels.height);
 }
 
 } // namespace
