@@ -21,11 +21,6 @@ void ScreenFitter::Describe(Engine::TypeBuilder<ScreenFitter>& type)
     type.Base<Engine::Behaviour>();
 }
 
-void ScreenFitter::Start()
-{
-    m_fittedSize = ScreenSize();
-}
-
 void ScreenFitter::Update()
 {
     Engine::Vector2Int size = ScreenSize();

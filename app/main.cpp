@@ -27,8 +27,11 @@
 #include "engine/rendering/Screenshot.h"
 #include "engine/rendering/Window.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerEvents.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -38,7 +41,7 @@ namespace
 
 constexpr double HEADLESS_FRAME = 1.0 / 60;
 /// The game is laid out for a tall screen: the window opens in portrait, shrunk to fit the desktop, and
-/// a headless picture has the same shape.
+/// a headless picture has the same shape. Once the start scene is loaded both take the shape of its layout.
 constexpr int PORTRAIT_WIDTH = 720;
 constexpr int PORTRAIT_HEIGHT = 1280;
 
@@ -51,19 +54,55 @@ void RegisterTypes()
     RegisterGameTypes();
 }
 
-std::unique_ptr<Engine::RenderTarget> MakeTarget(const AppOptions& options, Engine::Window*& window)
+/// What the game draws on: a window, or with --headless an off-screen picture.
+struct DrawTarget
 {
+    std::unique_ptr<Engine::RenderTarget> target;
+    Engine::Window* window = nullptr;
+    Engine::Headless* headless = nullptr;
+};
+
+DrawTarget MakeTarget(const AppOptions& options)
+{
+    DrawTarget made;
     if (options.headless)
-        return std::make_unique<Engine::Headless>(PORTRAIT_WIDTH, PORTRAIT_HEIGHT);
+    {
+        auto headless = std::make_unique<Engine::Headless>(PORTRAIT_WIDTH, PORTRAIT_HEIGHT);
+        made.headless = headless.get();
+        made.target = std::move(headless);
+        return made;
+    }
     Engine::WindowSettings settings;
     settings.width = PORTRAIT_WIDTH;
     settings.height = PORTRAIT_HEIGHT;
     settings.minimumWidth = PORTRAIT_WIDTH / 2;
     settings.minimumHeight = PORTRAIT_HEIGHT / 2;
     settings.fitDesktop = true;
-    auto made = std::make_unique<Engine::Window>(settings);
-    window = made.get();
+    auto window = std::make_unique<Engine::Window>(settings);
+    made.window = window.get();
+    made.target = std::move(window);
     return made;
+}
+
+/// Gives the window or picture the shape of the loaded scene's layout: the reference resolution of its
+/// first canvas that scales with the screen, its longer side as long as the portrait start size.
+void FitToLayout(const DrawTarget& draw)
+{
+    for (Engine::CanvasScaler* scaler : Engine::SceneManager::FindObjectsOfType<Engine::CanvasScaler>())
+    {
+        Engine::Vector2 layout = scaler->ReferenceResolution();
+        if (scaler->UiScaleMode() != Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize || layout.x <= 0 ||
+            layout.y <= 0)
+            continue;
+        float factor = static_cast<float>(PORTRAIT_HEIGHT) / std::max(layout.x, layout.y);
+        int width = static_cast<int>(std::lround(layout.x * factor));
+        int height = static_cast<int>(std::lround(layout.y * factor));
+        if (draw.window)
+            draw.window->FitToDesktop(width, height);
+        if (draw.headless)
+            draw.headless->Resize(width, height);
+        return;
+    }
 }
 
 /// One frame of the loop; the last guard: whatever escapes the runtime is logged and the game goes on.
@@ -102,14 +141,13 @@ int Run(const AppOptions& options)
     Engine::Runtime runtime(options.headless ? nullptr : std::make_unique<Engine::RealClock>());
     RegisterTypes();
 
-    Engine::Window* window = nullptr;
-    std::unique_ptr<Engine::RenderTarget> target = MakeTarget(options, window);
-    if (!target->IsValid())
+    DrawTarget draw = MakeTarget(options);
+    if (!draw.target->IsValid())
     {
         Engine::Log::Error("The game can't draw: no window or picture could be made.");
         return 1;
     }
-    runtime.System<Engine::RenderSystem>().SetTarget(target.get());
+    runtime.System<Engine::RenderSystem>().SetTarget(draw.target.get());
     runtime.System<Engine::PointerEvents>();
     if (!options.headless)
         Engine::InputSystem::Current().SetDeviceBackend(std::make_unique<Engine::SdlInputBackend>());
@@ -117,6 +155,7 @@ int Run(const AppOptions& options)
     Engine::SceneFile::RegisterSceneFolder();
     if (!Engine::SceneManager::LoadScene(options.scene))
         return 1;
+    FitToLayout(draw);
     if (options.developer)
         Engine::SceneObject::Create("Screenshooter")->AddComponent<Screenshooter>();
     Engine::SceneObject* fitter = Engine::SceneObject::Create("Screen Fitter");
@@ -136,7 +175,7 @@ int Run(const AppOptions& options)
         }
         if (script && script->Finished() && options.headless)
             break;
-        RunFrame(runtime, options, window);
+        RunFrame(runtime, options, draw.window);
     }
 
     if (options.screenshot && !Engine::Screenshot::Capture(*options.screenshot))

@@ -149,6 +149,15 @@ bool Window::IsFullscreen() const
     return m_window && (SDL_GetWindowFlags(Native(m_window)) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+void Window::FitToDesktop(int width, int height)
+{
+    if (!m_window || IsFullscreen())
+        return;
+    float fit = DesktopFit(width, height);
+    SDL_SetWindowSize(Native(m_window), Scaled(width, fit), Scaled(height, fit));
+    SDL_SetWindowPosition(Native(m_window), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void Window::SetFullscreen(bool fullscreen)
 {
     if (m_window &&

@@ -32,6 +32,9 @@ public:
     Vector2Int Size() const;
     Vector2Int MinimumSize() const;
     bool IsFullscreen() const;
+    /// Takes the size width x height in screen coordinates, shrunk as WindowSettings::fitDesktop does, and
+    /// centres the window on the desktop; a fullscreen window keeps covering it.
+    void FitToDesktop(int width, int height);
     /// Covers the desktop, or returns to the windowed size.
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }

@@ -34,7 +34,6 @@ protected:
         canvas->SetActive(true);
         board = SceneObject::Create("Board")->AddComponent<LevelGrid>();
         SceneObject::Create("Screen Fitter")->AddComponent<ScreenFitter>();
-        Frames(1);
     }
     void Resize(int width, int height)
     {
@@ -48,6 +47,7 @@ protected:
 
 TEST_F(ScreenFitterTest, MenusAndBoardFollowTheScreenAcrossTheReferenceAspect)
 {
+    Frames(1);
     EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 1) << "wider than the reference: match the height";
     EXPECT_THAT(board->Scale(), IsNear(Vector3::One()));
 
@@ -58,6 +58,13 @@ TEST_F(ScreenFitterTest, MenusAndBoardFollowTheScreenAcrossTheReferenceAspect)
     Resize(1280, 720);
     EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 1);
     EXPECT_THAT(board->Scale(), IsNear(Vector3::One()));
+}
+
+TEST_F(ScreenFitterTest, AScreenReshapedBeforeTheFirstFrameIsFitted)
+{
+    EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 1) << "matched at creation on the landscape picture";
+    Resize(360, 800);
+    EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 0);
 }
 
 } // namespace

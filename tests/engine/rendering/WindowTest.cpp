@@ -56,6 +56,9 @@ TEST_F(WindowTest, FittingTheDesktopShrinksATallWindowAndKeepsItsShape)
     settings.minimumHeight = 150;
     Window small(settings);
     EXPECT_EQ(small.Size(), Vector2Int(400, 300));
+
+    small.FitToDesktop(1920, 1080);
+    EXPECT_EQ(small.Size(), Vector2Int(921, 518)) << "reshaped like a window made at that size";
 }
 
 TEST_F(WindowTest, TwoWindowsShareTheVideoSystem)
