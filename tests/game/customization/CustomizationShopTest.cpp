@@ -80,6 +80,14 @@ protected:
         Script().Click(Pixel(0, 10), 0, ScriptedInput::NextFrame());
         Frames(3);
     }
+    /// The deciphered text of "savegame.dat".
+    static std::string SaveText()
+    {
+        Result<XmlDocument> document =
+            XmlEncryptor(*CipherSettings::KeyFor("savegame.dat"))
+                .Decrypt(*FileSystem::ReadAllBytes(PathManager::GetSaveFilePath()));
+        return document ? document->ToString() : std::string();
+    }
     std::vector<std::string> Names() const { return Texts("Name"); }
     std::vector<std::string> Statuses() const { return Texts("Status"); }
 
@@ -183,6 +191,7 @@ TEST_F(CustomizationShopTest, BuyingWithExactlyThePriceLeavesNoJewelsAndMarksThe
     ScrollTo(2);
     TapLine();
     EXPECT_EQ(controller->JewelCount(), 0);
+    EXPECT_THAT(SaveText(), HasSubstr("<Jewels>0</Jewels>"));
     EXPECT_THAT(FileText(), HasSubstr("<EquippedColorScheme>ocean</EquippedColorScheme>"));
     EXPECT_THAT(FileText(), HasSubstr("<ColorScheme_ocean />"));
     EXPECT_THAT(Statuses(), ElementsAre(BOUGHT, "", "X", Price(10), Price(30)));
