@@ -5,6 +5,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/diagnostics/Assert.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/reflection/TypeInfo.h"
@@ -23,7 +24,8 @@ Runtime* g_current = nullptr;
 int g_suspendedActivations = 0;
 } // namespace
 
-Runtime::Runtime(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)), m_previous(g_current)
+Runtime::Runtime(std::unique_ptr<Clock> clock)
+    : m_clock(std::move(clock)), m_previous(g_current), m_workers(std::make_unique<WorkerPool>())
 {
     if (!m_clock)
     {
@@ -39,6 +41,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)), m_pr
 
 Runtime::~Runtime()
 {
+    m_workers->Join();
     TearDown();
     m_systems.clear();
     while (!m_ownedSystems.empty())

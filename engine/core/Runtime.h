@@ -23,6 +23,7 @@ namespace Engine
 class Behaviour;
 class Object;
 class Scene;
+class WorkerPool;
 
 /// One running world: its scenes, behaviours, routines and clocks. The game makes one with the
 /// real clock; each test makes its own with the virtual clock and steps frames by hand.
@@ -59,6 +60,8 @@ public:
     // Work from other threads
     /// The queue whose work runs on the main thread at the start of each frame.
     const std::shared_ptr<MainThreadQueue>& MainThread() const { return m_mainThread; }
+    /// The threads for background reads, joined when the runtime goes.
+    WorkerPool& Workers() { return *m_workers; }
 
     // Application
     void NotifyPause(bool paused);
@@ -192,6 +195,7 @@ private:
     std::vector<EngineSystem*> m_systems;
     RoutineScheduler m_routines{*this};
     std::shared_ptr<MainThreadQueue> m_mainThread = std::make_shared<MainThreadQueue>();
+    std::unique_ptr<WorkerPool> m_workers;
 
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_keepAliveScene;

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/files/AssetFolders.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/files/AssetPath.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/TextAsset.h"
@@ -13,7 +14,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 
 namespace Engine
 {
@@ -290,7 +290,7 @@ void Resources::LoadAsync(const std::string& path, std::type_index type,
     }
     Located located = Locate(path, *kind);
     std::shared_ptr<MainThreadQueue> mainThread = runtime->MainThread();
-    std::thread(
+    runtime->Workers().Run(
         [=, completion = std::move(completion)]() mutable
         {
             auto bytes =
@@ -310,8 +310,7 @@ void Resources::LoadAsync(const std::string& path, std::type_index type,
                     if (completion)
                         completion(OfType(asset, path, type));
                 });
-        })
-        .detach();
+        });
 }
 
 void Resources::UnloadUnusedAssets()

@@ -2,10 +2,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/files/AssetFolders.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/files/AssetPath.h"
 #include "engine/files/FileSystem.h"
-
-#include <thread>
 
 namespace Engine
 {
@@ -70,7 +69,7 @@ void StreamingAssets::ReadAsync(const std::string& path, Completion completion)
     }
     auto read = std::make_shared<AssetRead>(Resolve(path));
     std::shared_ptr<MainThreadQueue> mainThread = runtime->MainThread();
-    std::thread(
+    runtime->Workers().Run(
         [read, completion = std::move(completion), mainThread]() mutable
         {
             Load(*read);
@@ -80,8 +79,7 @@ void StreamingAssets::ReadAsync(const std::string& path, Completion completion)
                     if (completion)
                         completion(*read);
                 });
-        })
-        .detach();
+        });
 }
 
 } // namespace Engine
