@@ -26,6 +26,12 @@ void WorkerPool::Run(std::function<void()> work)
     m_wake.notify_one();
 }
 
+void WorkerPool::WaitIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && m_running == 0; });
+}
+
 void WorkerPool::Join()
 {
     {
@@ -34,6 +40,7 @@ void WorkerPool::Join()
         m_queue.clear();
     }
     m_wake.notify_all();
+    m_idle.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
     m_threads.clear();
@@ -51,6 +58,7 @@ void WorkerPool::Serve()
                 return;
             work = std::move(m_queue.front());
             m_queue.pop_front();
+            ++m_running;
         }
         try
         {
@@ -60,6 +68,9 @@ void WorkerPool::Serve()
         {
             Log::Error(std::string("WorkerPool: background work stopped with an error: ") + exception.what());
         }
+        std::lock_guard lock(m_mutex);
+        --m_running;
+        m_idle.notify_all();
     }
 }
 

@@ -22,6 +22,8 @@ public:
 
     /// Queues work for the next free thread; the threads start on the first call.
     void Run(std::function<void()> work);
+    /// Waits until no work is queued or running (work that is done may have posted more elsewhere).
+    void WaitIdle();
     /// Drops the queued work, waits for the running work and ends the threads; later work runs nowhere.
     void Join();
 
@@ -30,9 +32,11 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::deque<std::function<void()>> m_queue;
     std::vector<std::thread> m_threads;
     int m_size;
+    int m_running = 0;
     bool m_stopping = false;
 };
 

@@ -81,7 +81,8 @@ TEST(SceneObject, RequiredComponentsComeFirstAndOneCopyClassesRefuseASecond)
     LogCapture capture;
     EXPECT_EQ(object->AddComponent<Single>(), nullptr);
     EXPECT_EQ(object->GetComponents<Single>().size(), 1u);
-    EXPECT_EQ(capture.Messages(LogLevel::Warning).size(), 1u);
+    EXPECT_THAT(capture.Messages(LogLevel::Warning),
+                ElementsAre("The component 'Single' can't be added to 'o': it allows one copy per object."));
 }
 
 TEST(SceneObject, ActiveInHierarchyFollowsTheParents)
@@ -151,7 +152,8 @@ TEST(Transform, CannotBeDestroyedOnItsOwn)
     LogCapture capture;
     Object::Destroy(object->GetTransform());
     EXPECT_TRUE(object->GetTransform()->IsAlive());
-    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ElementsAre("A transform can't be destroyed on its own; destroy its scene object instead."));
 }
 
 TEST(SceneManager, LoadsSinglyAndAdditivelyAndKeepsAliveAcrossLoads)
@@ -178,7 +180,8 @@ TEST(SceneManager, LoadsSinglyAndAdditivelyAndKeepsAliveAcrossLoads)
 
     LogCapture capture;
     EXPECT_EQ(SceneManager::LoadScene("Missing"), nullptr);
-    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ElementsAre("The scene 'Missing' can't be loaded: no scene of that name is known."));
 }
 
 } // namespace

@@ -134,7 +134,8 @@ TEST_F(AssetsTest, AFallbackServesResourcesThatNoFileHolds)
     EXPECT_EQ(Resources::Load<TextAsset>("Levels/Info")->Text(), "7");
     LogCapture capture;
     EXPECT_EQ(Resources::Load<TextAsset>("Generated/Other"), nullptr);
-    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ::testing::ElementsAre("Resources: there is no resource at 'Generated/Other'."));
     Resources::RegisterFallback(typeid(TextAsset), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/diagnostics/LogCapture.h"
 
 #include "game/customization/CustomizationFixture.h"
+#include "support/OpenSslTool.h"
 #include "support/Hex.h"
 
 #include <gmock/gmock.h>
@@ -72,8 +73,9 @@ TEST_F(CustomizationManagerTest, TheFileDeciphersWithTheStandardTool)
     std::string plain = data.File("plain.xml");
     std::string command = "openssl enc -d -aes-256-ecb -nosalt -K " + key + " -in '" + FilePath() +
                           "' -out '" + plain + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
+    if (!Support::OpenSslToolInstalled())
         GTEST_SKIP() << "the openssl tool is not installed";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(*FileSystem::ReadAllText(plain), DEFAULTS);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/files/Preferences.h"
 
 #include "game/flow/ControllerFixture.h"
+#include "support/OpenSslTool.h"
 #include "support/Hex.h"
 
 #include <gmock/gmock.h>
@@ -51,8 +52,9 @@ TEST_F(GameControllerSaveFile, AFirstStartWritesANewFileThatTheStandardToolDecip
     std::string key = Support::Hex(CipherSettings::KeyFor("savegame.dat").Value());
     std::string command = "openssl enc -d -aes-256-ecb -nosalt -K " + key + " -in '" + SavePath() +
                           "' -out '" + data.File("plain.xml") + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
+    if (!Support::OpenSslToolInstalled())
         GTEST_SKIP() << "the openssl tool is not installed";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(*FileSystem::ReadAllText(data.File("plain.xml")), NEW_FILE);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
 
+#include "support/OpenSslTool.h"
 #include "support/Hex.h"
 #include "support/TempDataFolder.h"
 
@@ -77,8 +78,9 @@ TEST(XmlEncryptor, MatchesTheStandardToolByteForByte)
     ASSERT_TRUE(FileSystem::WriteAllText(folder.File("plain.xml"), document.ToString()));
     std::string command = "openssl enc -aes-256-ecb -nosalt -K " + Support::Hex(key) + " -in '" +
                           folder.File("plain.xml") + "' -out '" + folder.File("tool.dat") + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
+    if (!Support::OpenSslToolInstalled())
         GTEST_SKIP() << "the openssl tool is not installed";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Result<Bytes> ours = XmlEncryptor(key).Encrypt(document);
     ASSERT_TRUE(ours);
     EXPECT_EQ(*ours, *FileSystem::ReadAllBytes(folder.File("tool.dat")));

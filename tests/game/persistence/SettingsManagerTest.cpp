@@ -174,7 +174,9 @@ TEST_F(SettingsManagerTest, AWriteCutShortLeavesThePreviousFile)
     runtime.NotifyQuit();
     FileSystem::SetBeforeReplaceHook(nullptr);
     EXPECT_EQ(FileText(), before);
-    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ::testing::ElementsAre("The settings file can't be written: the write of '" + SettingsFile() +
+                                       "' was stopped before the file was replaced"));
 }
 
 } // namespace

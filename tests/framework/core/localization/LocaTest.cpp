@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/files/AssetFolders.h"
 #include "engine/files/FileSystem.h"
@@ -69,13 +70,11 @@ protected:
         }
         ASSERT_TRUE(done());
     }
+    /// Lets every background read come back and its completion run.
     void Settle()
     {
-        for (int i = 0; i < 200; ++i)
-        {
-            runtime.Advance(0.01);
-            std::this_thread::yield();
-        }
+        runtime.Workers().WaitIdle();
+        runtime.Advance(0.01);
     }
 
     Support::TempFolder tempFolder{"loca"};

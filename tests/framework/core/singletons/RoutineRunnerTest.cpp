@@ -115,7 +115,10 @@ TEST(RoutineRunner, OperationsWithoutARunnerLogAndReturnNothing)
     int calls = 0;
     EXPECT_FALSE(RoutineRunner::ExecuteDelayed(1, [&] { ++calls; }));
     RoutineRunner::StopAll();
-    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 2u);
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ::testing::ElementsAre(
+                    "RoutineRunner ExecuteDelayed needs a live RoutineRunner; place one in the first scene.",
+                    "RoutineRunner StopAll needs a live RoutineRunner; place one in the first scene."));
 }
 
 // ---- XTimer ----

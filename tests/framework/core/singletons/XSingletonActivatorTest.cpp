@@ -223,9 +223,8 @@ TEST_F(XSingletonActivatorTest, SingletonAssetSearchesOnceAndLatchesAMiss)
 {
     EXPECT_EQ(Palette::Instance(), nullptr);
     EXPECT_EQ(Palette::Instance(), nullptr);
-    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
-    EXPECT_THAT(capture.Messages(LogLevel::Error)[0],
-                ::testing::HasSubstr("There is no instance of SingletonAsset"));
+    EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ::testing::ElementsAre("There is no instance of SingletonAsset Palette in the Resources."));
     Palette loaded;
     EXPECT_EQ(Palette::Instance(), nullptr);
 }

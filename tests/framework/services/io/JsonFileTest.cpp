@@ -9,6 +9,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/ValueCodecs.h"
 
+#include "support/OpenSslTool.h"
 #include "support/EngineMatchers.h"
 #include "support/Hex.h"
 #include "support/TempFolder.h"
@@ -242,9 +243,11 @@ TEST(JsonFile, EncipheredFileMatchesTheStandardToolBothWays)
     file.Save();
     Bytes ours = *FileSystem::ReadAllBytes(file.Path());
     ASSERT_TRUE(FileSystem::WriteAllBytes(folder.File("ours.cipher"), Bytes(ours.begin() + 16, ours.end())));
-    if (!RunOpenssl("-d -nopad -K " + key + " -iv " + Support::Hex(Bytes(ours.begin(), ours.begin() + 16)) +
-                    " -in '" + folder.File("ours.cipher") + "' -out '" + folder.File("ours.plain") + "'"))
+    if (!Support::OpenSslToolInstalled())
         GTEST_SKIP() << "the openssl tool is not installed";
+    ASSERT_TRUE(RunOpenssl("-d -nopad -K " + key + " -iv " +
+                           Support::Hex(Bytes(ours.begin(), ours.begin() + 16)) + " -in '" +
+                           folder.File("ours.cipher") + "' -out '" + folder.File("ours.plain") + "'"));
     Bytes padded = *FileSystem::ReadAllBytes(folder.File("ours.plain"));
     ASSERT_FALSE(padded.empty());
     padded.resize(padded.size() - padded.back());
