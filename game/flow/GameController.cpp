@@ -18,6 +18,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/extensions/BehaviourExtensions.h"
 #include "framework/core/extensions/InvariantText.h"
@@ -33,6 +34,7 @@
 #include "game/input/GamepadConnectionManager.h"
 #include "game/input/GamepadCursor.h"
 #include "game/input/XboxInput.h"
+#include "game/menus/EndScreen.h"
 #include "game/menus/LanguageMenu.h"
 #include "game/menus/LevelEntry.h"
 #include "game/menus/LoadingScreen.h"
@@ -46,6 +48,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/AnimatedText.h"
 #include "game/ui/AutoFadeUI.h"
+#include "game/ui/ButtonAnimation.h"
 #include "game/ui/ScrollList.h"
 
 #include <algorithm>
@@ -121,6 +124,7 @@ void GameController::Describe(Engine::TypeBuilder<GameController>& type)
         .Field("_jewelGroup", &GameController::m_jewelGroup)
         .Field("_jewelText", &GameController::m_jewelText)
         .Field("_victoryScreen", &GameController::m_victoryScreen)
+        .Field("_advanceLevelButton", &GameController::m_advanceLevelButton)
         .Field("_partUnlockScreen", &GameController::m_partUnlockScreen)
         .Field("_lockAnimator", &GameController::m_lockAnimator)
         .Field("_unlockedPartText", &GameController::m_unlockedPartText)
@@ -130,6 +134,7 @@ void GameController::Describe(Engine::TypeBuilder<GameController>& type)
         .Field("_ingameBottomElements", &GameController::m_ingameBottomElements)
         .Field("_rotateLeftButton", &GameController::m_rotateLeftButton)
         .Field("_rotateRightButton", &GameController::m_rotateRightButton)
+        .Field("_ingameRestartButtonSizeAnimation", &GameController::m_ingameRestartButtonSizeAnimation)
         .Field("_globalRotCounter", &GameController::m_globalRotCounter)
         .Field("_menuSelectSound", &GameController::m_menuSelectSound)
         .Field("_maxLives", &GameController::m_maxLives)
@@ -141,6 +146,8 @@ void GameController::Describe(Engine::TypeBuilder<GameController>& type)
         .Method("OpenLanguageMenu", &GameController::OpenLanguageMenu)
         .Method("ToggleMusic", &GameController::ToggleMusic)
         .Method("ToggleSound", &GameController::ToggleSound)
+        .Method("AdvanceLevel", &GameController::AdvanceLevel)
+        .Method("RestartLevel", &GameController::RestartLevel)
         .Method("WipeSaveData", &GameController::WipeSaveData);
 }
 
@@ -174,7 +181,7 @@ void GameController::Start()
     if (m_levelTestingMode)
     {
         SetShown(m_menuContainer, false);
-        SetShown(m_victoryScreen, false);
+        SetShown(VictoryPanel(), false);
         SetShown(m_ingameContainer, true);
         StartLevelTesting();
         return;
@@ -212,6 +219,8 @@ void GameController::OnEnable()
     Brindlet::Input::GamepadConnectionManager::GamepadConnectionChanged.Add(
         this, &GameController::OnGamepadConnectionChanged);
     Zemu::Localization::Loca::OnLanguageChanged().Add(this, &GameController::OnLanguageChanged);
+    if (MoveCounter* counter = m_globalRotCounter.Get())
+        m_noMovesLeftListener = counter->noMovesLeft.AddListener([this] { NoMovesLeft(); });
 }
 
 void GameController::OnDisable()
@@ -219,6 +228,8 @@ void GameController::OnDisable()
     Brindlet::Input::GamepadConnectionManager::GamepadConnectionChanged.Remove(
         this, &GameController::OnGamepadConnectionChanged);
     Zemu::Localization::Loca::OnLanguageChanged().Remove(this, &GameController::OnLanguageChanged);
+    if (MoveCounter* counter = m_globalRotCounter.Get())
+        counter->noMovesLeft.RemoveListener(m_noMovesLeftListener);
 }
 
 void GameController::Update()
@@ -233,9 +244,9 @@ void GameController::InitMenu()
 {
     SetShown(m_menuContainer, true);
     SetShown(m_mainMenu, true);
-    for (const Engine::Ref<AutoFadeUI>* hidden :
-         {&m_optionsMenu, &m_partMenu, &m_levelMenu, &m_victoryScreen, &m_ingameContainer})
-        SetShown(*hidden, false);
+    for (const Engine::Ref<AutoFadeUI>& hidden :
+         {m_optionsMenu, m_partMenu, m_levelMenu, VictoryPanel(), m_ingameContainer})
+        SetShown(hidden, false);
     FadeIn(m_trophyAmountGroup);
     FadeIn(m_remainingLivesGroup);
     m_currentMenu = m_mainMenu;
@@ -362,8 +373,11 @@ void GameController::BackButton()
         FadeButton(m_rotateRightButton, true);
     }
     else if (Shown(m_partUnlockScreen))
+    {
         FadeOut(m_partUnlockScreen);
-    else if (Shown(m_victoryScreen) || (Shown(m_ingameContainer) && !m_gameOver))
+        FadeIn(m_victoryScreen ? m_victoryScreen->ButtonsGroup() : nullptr);
+    }
+    else if (Shown(VictoryPanel()) || (Shown(m_ingameContainer) && !m_gameOver))
         ReturnToLevelMenu();
 }
 
@@ -378,7 +392,7 @@ void GameController::ReturnToLevelMenu()
         tutorial->StopTutorial();
     if (LevelGrid* level = CurrentLevel.Get())
         Engine::Object::Destroy(level->GetSceneObject());
-    CrossFade(Shown(m_ingameContainer) ? m_ingameContainer : m_victoryScreen, m_menuContainer);
+    CrossFade(Shown(m_ingameContainer) ? m_ingameContainer : VictoryPanel(), m_menuContainer);
     m_currentMenu = m_levelMenu;
     FadeIn(m_levelMenu);
     for (const Engine::Ref<AutoFadeUI>* group : {&m_trophyAmountGroup, &m_remainingLivesGroup})
@@ -616,8 +630,16 @@ void GameController::LoadLevel(bool loadResource)
         if (std::optional<std::pair<int, int>> next = NextLevel())
             m_nextLevelLoadRequest = Engine::ResourceRequest::Start<Engine::Template>(
                 PathManager::GetResourceLevelPath(next->first + 1, next->second + 1));
-    Zemu::Extensions::BehaviourExtensions::DoAfter(this, Engine::Wait::NextFrame(),
-                                                   [this] { InstantiateLevel(); });
+    FadeOut(m_trophyAmountGroup);
+    FadeOut(m_remainingLivesGroup);
+    Zemu::Extensions::BehaviourExtensions::DoAfter(
+        this, Engine::Wait::Until([this] { return MenusFadedOut(); }), [this] { InstantiateLevel(); });
+}
+
+bool GameController::MenusFadedOut() const
+{
+    AutoFadeUI* menus = m_menuContainer.Get();
+    return !menus || !menus->GetSceneObject()->ActiveInHierarchy() || menus->Alpha() <= menus->MinAlpha();
 }
 
 void GameController::InstantiateLevel()
@@ -651,15 +673,43 @@ void GameController::SetupLevel()
         counter->SetMaxAllowedMovesForCurrentLevel(CurrentMoveLimit());
     MoveableObjects.clear();
     CreateBalls(*level);
+    BindRotateButton(m_rotateLeftButton.Get(), *level, &LevelGrid::RotateLeft);
+    BindRotateButton(m_rotateRightButton.Get(), *level, &LevelGrid::RotateRight);
     level->onRotationStart.Add(this, &GameController::OnLevelRotation);
     if (TileReplacementCollidersManager* pool = m_replacementCollidersManager.Get())
         pool->Register(*level);
     PlaceGamepadCursor();
     if (TutorialManager* tutorial = TutorialManager::Instance.Get())
         tutorial->StopTutorial();
-    if (m_currentPartIndex == 0 && m_currentLevelIndex == 0 && !HasLevelTrophy(0, 0))
-        if (TutorialManager* tutorial = m_tutorial.Get())
-            tutorial->ShowTutorial();
+    StopRestartPulse();
+    TutorialManager* tutorial = m_tutorial.Get();
+    if (tutorial && m_currentPartIndex == 0 && m_currentLevelIndex == 0 && !HasLevelTrophy(0, 0))
+    {
+        tutorial->ShowTutorial();
+        return;
+    }
+    if (Shown(m_ingameContainer))
+        ShowGameScreenControls();
+}
+
+void GameController::BindRotateButton(Engine::Button* button, LevelGrid& level, void (LevelGrid::*turn)())
+{
+    if (!button)
+        return;
+    button->OnClick().RemoveAllListeners();
+    button->OnClick().AddListener(
+        [board = Engine::Ref<LevelGrid>(&level), turn]
+        {
+            if (LevelGrid* turned = board.Get())
+                (turned->*turn)();
+        });
+}
+
+void GameController::ShowGameScreenControls()
+{
+    FadeIn(m_ingameBottomElements);
+    FadeButton(m_rotateLeftButton, true);
+    FadeButton(m_rotateRightButton, true);
 }
 
 void GameController::CreateBalls(LevelGrid& level)
@@ -693,9 +743,105 @@ void GameController::CreateBalls(LevelGrid& level)
 
 void GameController::OnLevelRotation(int direction)
 {
-    (void)direction;
     if (MoveCounter* counter = m_globalRotCounter.Get())
         counter->Increment();
+    Engine::Button* turned = direction == 1    ? m_rotateLeftButton.Get()
+                             : direction == -1 ? m_rotateRightButton.Get()
+                                               : nullptr;
+    if (auto* animation = turned ? turned->GetComponent<Brindlet::UI::ButtonAnimation>() : nullptr)
+        animation->PlayAnimation();
+    Engine::Button* left = m_rotateLeftButton.Get();
+    if (auto* sound = left ? left->GetComponent<SoundHolder>() : nullptr)
+        sound->Play(0.0f);
+}
+
+// Out of moves, restarting, advancing
+
+void GameController::NoMovesLeft()
+{
+    HighlightRestartButton();
+    FadeButton(m_rotateLeftButton, false);
+    FadeButton(m_rotateRightButton, false);
+}
+
+void GameController::HighlightRestartButton()
+{
+    StopRestartPulse();
+    m_restartButtonAnimationRoutine =
+        StartRoutine(HighlightButtonAnimationRoutine(m_ingameRestartButtonSizeAnimation));
+}
+
+void GameController::StopRestartPulse()
+{
+    StopRoutine(m_restartButtonAnimationRoutine);
+    m_restartButtonAnimationRoutine = {};
+}
+
+Engine::Routine
+GameController::HighlightButtonAnimationRoutine(Engine::Ref<Brindlet::UI::ButtonAnimation> animation)
+{
+    double start = Engine::Time::GameTime();
+    while (Engine::Time::GameTime() - start < 5.0)
+    {
+        if (!CurrentLevel)
+            co_return;
+        co_await Engine::Wait::NextFrame();
+    }
+    while (CurrentLevel && animation)
+    {
+        animation->PlayAnimation();
+        co_await Engine::Wait::Seconds(animation->Duration() + 0.1f);
+    }
+}
+
+Engine::Ref<AutoFadeUI> GameController::VictoryPanel() const
+{
+    EndScreen* screen = m_victoryScreen.Get();
+    return screen ? screen->AutoFade() : nullptr;
+}
+
+void GameController::RestartLevel()
+{
+    if (Shown(VictoryPanel()))
+    {
+        PlayMenuSelectSound();
+        CrossFade(VictoryPanel(), m_ingameContainer);
+    }
+    else if (Shown(m_ingameContainer) && !m_gameOver)
+    {
+        FadeIn(m_ingameContainer);
+        PlayMenuSelectSound();
+    }
+    else
+        return;
+    CleanUpLevel();
+    LoadLevel(false);
+}
+
+void GameController::AdvanceLevel()
+{
+    std::optional<std::pair<int, int>> next = NextLevel();
+    if (!Shown(VictoryPanel()) || !next || IsPartLocked(next->first))
+        return;
+    PlayMenuSelectSound();
+    bool newPart = next->first != m_currentPartIndex;
+    SetCurrentLevel(next->first, next->second);
+    CleanUpLevel();
+    m_currentLevelResource = m_nextLevelLoadRequest.GetAsset<Engine::Template>();
+    bool finished = m_nextLevelLoadRequest.IsDone();
+    m_nextLevelLoadRequest = {};
+    AutoFadeUI* transition = m_partTransitionScreen.Get();
+    if (newPart && transition)
+    {
+        if (auto* label = transition->GetSceneObject()->GetComponentInChildren<Engine::RichTextLabel>(true))
+            label->SetText(m_partString.ToString() + " " +
+                           Extensions::ToRomanNumeral(m_currentPartIndex + 1));
+        transition->FadeIn(0);
+        VictoryPanel()->FadeOut(transition->FadeDuration());
+    }
+    else
+        CrossFade(VictoryPanel(), m_ingameContainer);
+    LoadLevel(!finished);
 }
 
 void GameController::CleanUpLevel()
@@ -984,6 +1130,8 @@ void GameController::CountTrophiesFromProgress()
 void GameController::SetTrophies(int amount)
 {
     m_trophyAmount = amount;
+    if (Brindlet::UI::AnimatedText* label = m_trophyAmountText.Get())
+        label->SetText(std::to_string(amount));
 }
 
 bool GameController::HasLevelTrophy(int partIndex, int levelIndex) const
@@ -1014,6 +1162,8 @@ bool GameController::IsPartLocked(int index) const
 void GameController::SetJewelCount(int amount)
 {
     m_jewels = amount;
+    if (Brindlet::UI::AnimatedText* label = m_jewelText.Get())
+        label->SetText(Engine::Format("{0} <sprite=\"jewels\" index=0 tint=1>", amount));
 }
 
 void GameController::ChangeJewelAmount(int change)
@@ -1043,20 +1193,48 @@ void GameController::OnBallEnter()
 
 Engine::Routine GameController::ShowEndScreenRoutine(bool gameWon)
 {
+    if (Popup* popup = Popup::Instance(); popup && popup->Open())
+        popup->ClosePopup(true);
     m_gameOver = true;
     co_await Engine::Wait::Seconds(0.5f);
     if (m_levelTestingMode)
     {
         m_gameOver = false;
+        RestartLevel();
         co_return;
     }
     bool firstTime = StoredValue(m_currentPartIndex, m_currentLevelIndex) == NOT_INIT;
-    if (gameWon && firstTime)
+    if (firstTime)
     {
         UpdateLevelScore(LEVEL_COMPLETED, m_currentPartIndex, m_currentLevelIndex, true);
         ChangeJewelAmount(JEWELS_PER_LEVEL_GAIN);
         StartRoutine(AddTrophyRoutine());
     }
+    if (Engine::Button* advance = m_advanceLevelButton.Get())
+    {
+        bool allowed = AdvanceAllowed();
+        advance->SetInteractable(allowed);
+        if (Engine::Graphic* graphic = advance->TargetGraphic())
+        {
+            Engine::Color color = graphic->GetColor();
+            color.a = allowed ? 1.0f : 0.4f;
+            graphic->SetColor(color);
+        }
+    }
+    FadeOut(m_ingameContainer);
+    FadeIn(VictoryPanel());
+    if (EndScreen* screen = m_victoryScreen.Get())
+        screen->Init(gameWon, firstTime);
+    for (AutoFadeUI* group : {m_trophyAmountGroup.Get(), m_remainingLivesGroup.Get()})
+        if (group)
+            group->FadeIn(1.0f);
+}
+
+bool GameController::AdvanceAllowed() const
+{
+    if (m_currentLevelIndex + 1 < GetLevelAmount(m_currentPartIndex))
+        return true;
+    return GetLevelAmount(m_currentPartIndex + 1) > 0 && !IsPartLocked(m_currentPartIndex + 1);
 }
 
 Engine::Routine GameController::AddTrophyRoutine()
@@ -1066,10 +1244,12 @@ Engine::Routine GameController::AddTrophyRoutine()
     SetTrophies(m_trophyAmount);
     auto opened = std::ranges::find(TROPHY_REQUIREMENTS, m_trophyAmount);
     auto part = static_cast<int>(opened - TROPHY_REQUIREMENTS.begin());
-    if (opened == TROPHY_REQUIREMENTS.end() || part >= PartAmount())
+    if (opened == TROPHY_REQUIREMENTS.end() || part >= PartAmount() || !Shown(VictoryPanel()))
         co_return;
     if (Engine::RichTextLabel* label = m_unlockedPartText.Get())
         label->SetText(GetPartDisplayText(part));
+    FadeIn(m_partUnlockScreen);
+    FadeOut(m_victoryScreen ? m_victoryScreen->ButtonsGroup() : nullptr);
     if (Engine::Animator* lockAnimator = m_lockAnimator.Get())
         lockAnimator->SetTrigger("Unlock");
 }

@@ -5,6 +5,7 @@
 #include "engine/events/ListenerId.h"
 #include "engine/files/ResourceRequest.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/xml/XmlDocument.h"
@@ -33,9 +34,11 @@ namespace Brindlet::UI
 {
 class AnimatedText;
 class AutoFadeUI;
+class ButtonAnimation;
 class ScrollList;
 } // namespace Brindlet::UI
 
+class EndScreen;
 class GamepadCursor;
 class LevelEntry;
 class LevelGrid;
@@ -146,6 +149,21 @@ public:
     void CleanUpLevel();
     void PlayMenuSelectSound();
 
+    // Out of moves, restarting, advancing
+    /// The last move is made: the restart button pulses and the rotate buttons fade out.
+    void NoMovesLeft();
+    /// Starts the restart button's pulse (a running one is stopped first).
+    void HighlightRestartButton();
+    /// 5 s after it starts, and as long as a level is placed, plays animation again and again, its duration
+    /// + 0.1 s apart.
+    Engine::Routine HighlightButtonAnimationRoutine(Engine::Ref<Brindlet::UI::ButtonAnimation> animation);
+    /// From the end screen, or from the game screen while the level is not over: the level again, from the
+    /// held template.
+    void RestartLevel();
+    /// From the end screen: the next level, through the part-transition screen when it is the first of a
+    /// new part; nothing when there is no next level or its part is locked.
+    void AdvanceLevel();
+
     // Move rules
     /// True without a current level or once the level is over; else true only while the board and every
     /// tile are still and every registered body is slower than 1 unit per second.
@@ -196,7 +214,8 @@ public:
     // The win
     /// A ball reached a goal: unless the level is already over, the end sequence runs.
     void OnBallEnter();
-    /// Ends the level: 0.5 s later a first win stores the result, adds the jewels and the trophy.
+    /// Ends the level: 0.5 s later a first win stores the result, adds the jewels and the trophy, and the
+    /// game screen gives way to the end screen, whose advance button is open only towards an open level.
     Engine::Routine ShowEndScreenRoutine(bool gameWon);
     /// One trophy more now; 2 s later its label shows it, and a part it opens is announced.
     Engine::Routine AddTrophyRoutine();
@@ -230,6 +249,7 @@ protected:
     /// Removes a board left in the scene, reads "LevelInfo" and the save file and counts the trophies;
     /// in level-testing mode sets up the level placed in the scene instead.
     void Start() override;
+    /// Listens to gamepad connections, language changes and the move counter running out of moves.
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -261,6 +281,17 @@ private:
     int CurrentMoveLimit() const;
     /// Places the held template as the current level and sets it up.
     void InstantiateLevel();
+    /// The menu container has faded out (or is hidden, or there is none).
+    bool MenusFadedOut() const;
+    /// The end screen's own panel, or null.
+    Engine::Ref<Brindlet::UI::AutoFadeUI> VictoryPanel() const;
+    /// Replaces the code-added click listeners of button by one that turns level.
+    static void BindRotateButton(Engine::Button* button, LevelGrid& level, void (LevelGrid::*turn)());
+    /// Fades the game screen's bottom elements and both rotate buttons in.
+    void ShowGameScreenControls();
+    void StopRestartPulse();
+    /// Whether the end screen may advance: always within a part, else when a next part exists and is open.
+    bool AdvanceAllowed() const;
 
     /// The stored value of a level, or none for a level "LevelInfo" does not list.
     std::optional<int> StoredValue(int partIndex, int levelIndex) const;
@@ -315,7 +346,8 @@ private:
     Engine::Ref<Brindlet::UI::AutoFadeUI> m_jewelGroup;
     Engine::Ref<Brindlet::UI::AnimatedText> m_jewelText;
     // End of level
-    Engine::Ref<Brindlet::UI::AutoFadeUI> m_victoryScreen;
+    Engine::Ref<EndScreen> m_victoryScreen;
+    Engine::Ref<Engine::Button> m_advanceLevelButton;
     Engine::Ref<Brindlet::UI::AutoFadeUI> m_partUnlockScreen;
     Engine::Ref<Engine::Animator> m_lockAnimator;
     Engine::Ref<Engine::RichTextLabel> m_unlockedPartText;
@@ -326,10 +358,13 @@ private:
     Engine::Ref<Brindlet::UI::AutoFadeUI> m_ingameBottomElements;
     Engine::Ref<Engine::Button> m_rotateLeftButton;
     Engine::Ref<Engine::Button> m_rotateRightButton;
+    Engine::Ref<Brindlet::UI::ButtonAnimation> m_ingameRestartButtonSizeAnimation;
+    Engine::RoutineHandle m_restartButtonAnimationRoutine;
     Engine::Ref<MoveCounter> m_globalRotCounter;
     Engine::Ref<SoundHolder> m_menuSelectSound;
     Engine::Ref<Brindlet::UI::AutoFadeUI> m_currentMenu;
     Engine::ListenerId m_adsListener{};
+    Engine::ListenerId m_noMovesLeftListener{};
 
     Engine::Ref<Engine::Template> m_currentLevelResource;
     /// The copy of the placed level that restarts use in level-testing mode.

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/text/Format.h"
+#include "game/ui/AnimatedText.h"
 
 void MoveCounter::Describe(Engine::TypeBuilder<MoveCounter>& type)
 {
@@ -43,8 +45,15 @@ void MoveCounter::UpdateMovesText()
 {
     if (!GetSceneObject()->ActiveInHierarchy())
         return;
+    if (Brindlet::UI::AnimatedText* number = m_textChange.Get())
+        number->SetText(Engine::Format("{0}", RemainingMoves()));
     if (Engine::RichTextLabel* word = m_movesText.Get())
         word->SetText(RemainingMoves() == 1 ? SingularString() : PluralString());
+}
+
+void MoveCounter::Awake()
+{
+    m_textChange = GetComponent<Brindlet::UI::AnimatedText>();
 }
 
 void MoveCounter::OnEnable()

@@ -8,6 +8,11 @@
 
 #include <string>
 
+namespace Brindlet::UI
+{
+class AnimatedText;
+}
+
 /// The game screen's count of the board turns left in this attempt: the number, and the word for one
 /// move or for several beside it. Raises noMovesLeft when the last move is made.
 class MoveCounter : public Engine::Behaviour
@@ -37,6 +42,8 @@ public:
     Engine::ListenerList<> noMovesLeft;
 
 protected:
+    /// Finds the animated number on the counter's object.
+    void Awake() override;
     void OnEnable() override;
 
 private:
@@ -45,4 +52,5 @@ private:
     Zemu::Localization::LocalizedString m_pluralString;
     int m_maxAllowedMovesForCurrentLevel = 0;
     int m_moves = 0;
+    Engine::Ref<Brindlet::UI::AnimatedText> m_textChange;
 };

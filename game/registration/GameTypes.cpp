@@ -33,6 +33,7 @@
 #include "game/input/GamepadCursor.h"
 #include "game/menus/CanvasAspectMatcher.h"
 #include "game/menus/Credits.h"
+#include "game/menus/EndScreen.h"
 #include "game/menus/HideablePanel.h"
 #include "game/menus/LanguageEntry.h"
 #include "game/menus/LanguageMenu.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes()
     Engine::TypeInfo::Of<GradientHueShifter>();
     Engine::TypeInfo::Of<GameController>();
     Engine::TypeInfo::Of<MoveCounter>();
+    Engine::TypeInfo::Of<EndScreen>();
     Engine::TypeInfo::Of<TutorialManager>();
     Engine::TypeInfo::Of<AdsManager>();
     Engine::TypeInfo::Of<CanvasAspectMatcher>();

@@ -12,7 +12,9 @@ public:
     static void Describe(Engine::TypeBuilder<SoundHolder>& type);
 
     Engine::AudioClip* Clip() const { return m_clip.Get(); }
+    void SetClip(Engine::AudioClip* clip) { m_clip = clip; }
     float MaxVolume() const { return m_maxVolume; }
+    void SetMaxVolume(float volume) { m_maxVolume = volume; }
     /// Seconds added to every play.
     float AutoDelay() const { return m_autoDelay; }
     /// The largest random deviation of the pitch from 1.

@@ -4,6 +4,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/board/GridTile.h"
 
+#include <filesystem>
+#include <vector>
+
 #include "game/flow/LevelFixture.h"
 #include "support/EngineMatchers.h"
 
@@ -70,11 +73,13 @@ TEST_F(GameControllerLevel, ALimitOfThreeCountsDownWithTheWordForOneOrMoreMoves)
     counter->noMovesLeft.AddListener([&] { ++noMovesLeft; });
     EXPECT_EQ(counter->RemainingMoves(), 3);
     EXPECT_EQ(movesWord->Text(), "moves");
+    EXPECT_EQ(movesNumber->Text(), "3");
     const char* words[] = {"moves", "move", "moves"};
     for (int turn = 0; turn < 3; ++turn)
     {
         TurnBoard();
         EXPECT_EQ(counter->RemainingMoves(), 2 - turn);
+        EXPECT_EQ(movesNumber->Text(), std::to_string(2 - turn));
         EXPECT_EQ(movesWord->Text(), words[turn]) << "after turn " << turn + 1;
     }
     EXPECT_EQ(noMovesLeft, 1);
@@ -85,6 +90,78 @@ TEST_F(GameControllerLevel, ALimitOfThreeCountsDownWithTheWordForOneOrMoreMoves)
     EXPECT_EQ(noMovesLeft, 1);
     TileAt(2, 2)->TileClicked(true);
     EXPECT_TRUE(TileAt(2, 2)->IsRotating()) << "tile turns are free";
+}
+
+TEST_F(GameControllerLevel, TheLastMoveFadesTheRotateButtonsOutAndPulsesRestartFromFiveSecondsOn)
+{
+    Play(0, 0);
+    GameSeconds(FADE + FRAME);
+    ASSERT_EQ(rotateLeft->GetComponent<AutoFadeUI>()->Alpha(), 1);
+    double lastMove = 0;
+    counter->noMovesLeft.AddListener([&] { lastMove = runtime.GameTime(); });
+    TurnBoard();
+    TurnBoard();
+    TurnBoard();
+    GameSeconds(FADE + FRAME);
+    EXPECT_FALSE(Shown(rotateLeft));
+    EXPECT_FALSE(Shown(rotateRight));
+
+    std::vector<double> pulses;
+    Engine::Transform* target = restart->GetTransform();
+    bool grown = false;
+    while (runtime.GameTime() < lastMove + 7)
+    {
+        runtime.Advance(FRAME);
+        bool growing = target->LocalScale().x > 1.0001f;
+        if (growing && !grown)
+            pulses.push_back(runtime.GameTime() - lastMove);
+        grown = growing;
+    }
+    ASSERT_EQ(pulses.size(), 4u);
+    EXPECT_NEAR(pulses[0], 5, 2 * FRAME);
+    // Each wait ends on a frame, so the pulses keep their spacing to within a frame or two.
+    for (std::size_t i = 1; i < pulses.size(); ++i)
+        EXPECT_NEAR(pulses[i] - pulses[i - 1], PRESS + 0.1, 2 * FRAME) << "pulse " << i;
+
+    controller->CleanUpLevel();
+    GameSeconds(2);
+    EXPECT_FLOAT_EQ(target->LocalScale().x, 1) << "the pulse ends with its level";
+}
+
+TEST_F(GameControllerLevel, ARestartPlaysTheHeldTemplateAgainWithNoMoveMade)
+{
+    Play(0, 1);
+    TurnBoard();
+    ASSERT_EQ(counter->Moves(), 1);
+    Ref<LevelGrid> first = Level();
+    std::filesystem::remove(assets.Path() / "Resources/Levels/Part_01/Level_002.template");
+    controller->RestartLevel();
+    EXPECT_EQ(counter->Moves(), 0);
+    runtime.Advance(FRAME);
+    EXPECT_EQ(first, nullptr);
+    ASSERT_NE(Level(), nullptr) << "the held template serves the restart";
+    EXPECT_EQ(controller->MoveableObjects.size(), 1u);
+}
+
+TEST_F(GameControllerLevel, LeavingForTheLevelMenuRemovesTheLevelAndStopsTheTutorial)
+{
+    trophyGroup->FadeIn(0); // as the menus show it
+    GameSeconds(FADE + FRAME);
+    Play(0, 0);
+    GameSeconds(FADE + FRAME);
+    ASSERT_FALSE(Shown(trophyGroup)) << "a level hides the trophies";
+    ASSERT_TRUE(tutorial->IsTeaching());
+    Ref<LevelGrid> placed = Level();
+    controller->ReturnToLevelMenu();
+    EXPECT_FALSE(tutorial->IsTeaching());
+    EXPECT_EQ(placed, nullptr);
+    EXPECT_EQ(counter->Moves(), 0);
+    EXPECT_TRUE(Shown(levelMenu));
+    GameSeconds(2 * FADE + FRAME);
+    EXPECT_FALSE(Shown(gameScreen));
+    EXPECT_TRUE(Shown(menus));
+    EXPECT_EQ(menus->Alpha(), 1);
+    EXPECT_TRUE(Shown(trophyGroup));
 }
 
 struct SpeedCase

@@ -1,21 +1,32 @@
 #pragma once
 
 // ControllerFixture with what a level needs around the game controller: localized words for parts, levels
-// and moves, the move counter with its word label, the chapter and unlock labels, the lock animator, the
-// tutorial, the ball template, and level templates written as packed resources.
+// and moves; the screens as fading panels of FADE seconds (the menus with the level menu, faded out; the game
+// screen with its bottom elements, rotate and restart buttons and the move counter, shown; the end screen
+// with its jewel panel and buttons, the unlock and transition screens, hidden; the trophy and lives groups);
+// the trophy and jewel numbers, the chapter and unlock labels, the lock animator, the tutorial, the ball
+// template, and level templates written as packed resources.
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/core/localization/Loca.h"
 #include "framework/core/localization/LocalizedString.h"
 #include "game/board/LevelGrid.h"
 #include "game/board/PlayerBall.h"
 #include "game/flow/MoveCounter.h"
+#include "game/menus/EndScreen.h"
+#include "game/sound/SoundHolder.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialMove.h"
+#include "game/ui/AnimatedText.h"
+#include "game/ui/AutoFadeUI.h"
+#include "game/ui/ButtonAnimation.h"
 
 #include "game/flow/ControllerFixture.h"
 #include "support/LevelTemplateBuilder.h"
@@ -30,7 +41,15 @@ namespace Support
 class LevelFixture : public ControllerFixture
 {
 protected:
+    using AutoFadeUI = Brindlet::UI::AutoFadeUI;
+    using AnimatedText = Brindlet::UI::AnimatedText;
+    using ButtonAnimation = Brindlet::UI::ButtonAnimation;
+
     static constexpr float BALL_RADIUS = 0.2f;
+    /// Seconds of every panel's fade.
+    static constexpr float FADE = 0.5f;
+    /// Seconds of every button animation.
+    static constexpr float PRESS = 0.5f;
 
     LevelFixture()
     {
@@ -43,9 +62,12 @@ protected:
 
         auto ball = Engine::SceneFile::BuildDetached(LevelTemplateBuilder::BallTemplate(BALL_RADIUS));
         ballTemplate = std::make_unique<Engine::Template>("Ball", std::move(ball).Value());
-        counter = Engine::SceneObject::Create("Counter")->AddComponent<MoveCounter>();
-        movesWord = Engine::SceneObject::Create("Word", counter->GetSceneObject())
-                        ->AddComponent<Engine::RichTextLabel>();
+        Engine::SceneObject* counterObject = Engine::SceneObject::Create("Counter");
+        counterObject->SetActive(false);
+        counterObject->ReplaceTransform<Engine::RectTransform>();
+        counter = counterObject->AddComponent<MoveCounter>();
+        movesNumber = counterObject->AddComponent<AnimatedText>();
+        movesWord = Engine::SceneObject::Create("Word", counterObject)->AddComponent<Engine::RichTextLabel>();
         StoredFields::SetField(counter, "_movesText", Engine::Ref<Engine::RichTextLabel>(movesWord));
         StoredFields::SetField(counter, "_singularString", Zemu::Localization::LocalizedString("move"));
         StoredFields::SetField(counter, "_pluralString", Zemu::Localization::LocalizedString("moves"));
@@ -56,6 +78,84 @@ protected:
         // Teaching lasts while steps remain: one that waits for a tile turn.
         StoredFields::SetField(tutorial, "_tutorialMoves",
                                std::vector<TutorialMove>{{"", TutorialStep::TileRotation}});
+        MakeScreens();
+    }
+
+    /// Gives panel fades of FADE seconds that its children follow at once.
+    static AutoFadeUI* Fading(AutoFadeUI* panel)
+    {
+        StoredFields::SetField(panel, "_fadeDuration", FADE);
+        StoredFields::SetField(panel, "_childFadeDelay", 0.0f);
+        return panel;
+    }
+    /// A fading panel (Fading) on a new object under parent.
+    static AutoFadeUI* Panel(const std::string& name, Engine::SceneObject* parent = nullptr,
+                             bool shown = true)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        object->ReplaceTransform<Engine::RectTransform>();
+        auto* panel = Fading(object->AddComponent<AutoFadeUI>());
+        object->SetActive(shown);
+        return panel;
+    }
+    /// A button with an image to tint under parent, pressed by an Expand animation of PRESS seconds.
+    static Engine::Button* PressButton(const std::string& name, Engine::SceneObject* parent)
+    {
+        // Built inactive, as a scene is: the animation takes its target's size when it is created.
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        object->SetActive(false);
+        auto* rect = object->ReplaceTransform<Engine::RectTransform>();
+        auto* image = object->AddComponent<Engine::Image>();
+        auto* button = object->AddComponent<Engine::Button>();
+        button->SetTargetGraphic(image);
+        auto* animation = object->AddComponent<ButtonAnimation>();
+        animation->SetTarget(rect);
+        animation->SetDuration(PRESS);
+        object->SetActive(true);
+        return button;
+    }
+    static AnimatedText* Number(const std::string& name, Engine::SceneObject* parent = nullptr)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        object->ReplaceTransform<Engine::RectTransform>();
+        return object->AddComponent<AnimatedText>();
+    }
+    void MakeScreens()
+    {
+        menus = Panel("Menus");
+        levelMenu = Panel("LevelMenu", menus->GetSceneObject(), false);
+        menus->SetAlpha(0);
+        menus->GetSceneObject()->SetActive(false);
+        trophyGroup = Panel("Trophies");
+        trophyNumber = Number("TrophyNumber", trophyGroup->GetSceneObject());
+        livesGroup = Panel("Lives");
+        jewelNumber = Number("JewelNumber");
+
+        gameScreen = Panel("GameScreen");
+        bottom = Panel("Bottom", gameScreen->GetSceneObject());
+        rotateLeft = PressButton("RotateLeft", gameScreen->GetSceneObject());
+        rotateLeft->GetSceneObject()->AddComponent<SoundHolder>();
+        rotateRight = PressButton("RotateRight", gameScreen->GetSceneObject());
+        for (Engine::Button* rotate : {rotateLeft, rotateRight})
+            Fading(rotate->GetSceneObject()->AddComponent<AutoFadeUI>());
+        restart = PressButton("Restart", gameScreen->GetSceneObject())->GetComponent<ButtonAnimation>();
+        counter->GetSceneObject()->SetParent(gameScreen->GetSceneObject(), false);
+        counter->GetSceneObject()->SetActive(true);
+
+        Engine::SceneObject* endObject = Engine::SceneObject::Create("EndScreen");
+        endObject->ReplaceTransform<Engine::RectTransform>();
+        endScreen = endObject->AddComponent<EndScreen>();
+        Fading(endScreen->AutoFade());
+        jewelGain = Panel("JewelGain", endObject, false);
+        endButtons = Panel("Buttons", endObject);
+        advance = PressButton("Advance", endButtons->GetSceneObject());
+        StoredFields::SetField(endScreen, "_jewelGainText", Engine::Ref<AutoFadeUI>(jewelGain));
+        StoredFields::SetField(endScreen, "_buttonsGroup", Engine::Ref<AutoFadeUI>(endButtons));
+        endObject->SetActive(false);
+        unlockScreen = Panel("Unlock", nullptr, false);
+        transitionScreen = Panel("Transition", nullptr, false);
+        transitionText = Engine::SceneObject::Create("Label", transitionScreen->GetSceneObject())
+                             ->AddComponent<Engine::RichTextLabel>();
     }
 
     /// The game controller wired to the fixture's pieces (its start runs in the next frame).
@@ -73,6 +173,26 @@ protected:
                                Engine::Ref<Engine::RichTextLabel>(unlockedPartText));
         StoredFields::SetField(controller, "_lockAnimator", Engine::Ref<Engine::Animator>(lockAnimator));
         StoredFields::SetField(controller, "_tutorial", Engine::Ref<TutorialManager>(tutorial));
+        StoredFields::SetField(controller, "_menuContainer", Engine::Ref<AutoFadeUI>(menus));
+        StoredFields::SetField(controller, "_levelMenu", Engine::Ref<AutoFadeUI>(levelMenu));
+        StoredFields::SetField(controller, "_trophyAmountGroup", Engine::Ref<AutoFadeUI>(trophyGroup));
+        StoredFields::SetField(controller, "_trophyAmountText", Engine::Ref<AnimatedText>(trophyNumber));
+        StoredFields::SetField(controller, "_remainingLivesGroup", Engine::Ref<AutoFadeUI>(livesGroup));
+        StoredFields::SetField(controller, "_jewelText", Engine::Ref<AnimatedText>(jewelNumber));
+        StoredFields::SetField(controller, "_victoryScreen", Engine::Ref<EndScreen>(endScreen));
+        StoredFields::SetField(controller, "_advanceLevelButton", Engine::Ref<Engine::Button>(advance));
+        StoredFields::SetField(controller, "_partUnlockScreen", Engine::Ref<AutoFadeUI>(unlockScreen));
+        StoredFields::SetField(controller, "_partTransitionScreen",
+                               Engine::Ref<AutoFadeUI>(transitionScreen));
+        StoredFields::SetField(controller, "_ingameContainer", Engine::Ref<AutoFadeUI>(gameScreen));
+        StoredFields::SetField(controller, "_ingameBottomElements", Engine::Ref<AutoFadeUI>(bottom));
+        StoredFields::SetField(controller, "_rotateLeftButton", Engine::Ref<Engine::Button>(rotateLeft));
+        StoredFields::SetField(controller, "_rotateRightButton", Engine::Ref<Engine::Button>(rotateRight));
+        StoredFields::SetField(controller, "_ingameRestartButtonSizeAnimation",
+                               Engine::Ref<ButtonAnimation>(restart));
+        // As a scene sets the fields before enabling: the enabling handler listens to the counter.
+        controller->SetEnabled(false);
+        controller->SetEnabled(true);
         return controller;
     }
     GameController* StartLevelController()
@@ -111,8 +231,30 @@ protected:
     }
     LevelGrid* Level() const { return controller->CurrentLevel.Get(); }
 
+    /// True while the panel's object is active in the hierarchy.
+    static bool Shown(const Engine::Component* panel) { return panel->GetSceneObject()->ActiveInHierarchy(); }
+
     std::unique_ptr<Engine::Template> ballTemplate;
+    AutoFadeUI* menus = nullptr;
+    AutoFadeUI* levelMenu = nullptr;
+    AutoFadeUI* trophyGroup = nullptr;
+    AnimatedText* trophyNumber = nullptr;
+    AutoFadeUI* livesGroup = nullptr;
+    AnimatedText* jewelNumber = nullptr;
+    AutoFadeUI* gameScreen = nullptr;
+    AutoFadeUI* bottom = nullptr;
+    Engine::Button* rotateLeft = nullptr;
+    Engine::Button* rotateRight = nullptr;
+    ButtonAnimation* restart = nullptr;
+    EndScreen* endScreen = nullptr;
+    AutoFadeUI* jewelGain = nullptr;
+    AutoFadeUI* endButtons = nullptr;
+    Engine::Button* advance = nullptr;
+    AutoFadeUI* unlockScreen = nullptr;
+    AutoFadeUI* transitionScreen = nullptr;
+    Engine::RichTextLabel* transitionText = nullptr;
     MoveCounter* counter = nullptr;
+    AnimatedText* movesNumber = nullptr;
     Engine::RichTextLabel* movesWord = nullptr;
     Engine::RichTextLabel* chapterText = nullptr;
     Engine::RichTextLabel* unlockedPartText = nullptr;
