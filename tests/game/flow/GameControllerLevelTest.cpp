@@ -107,12 +107,12 @@ TEST_F(GameControllerLevel, TheLastMoveFadesTheRotateButtonsOutAndPulsesRestartF
     EXPECT_FALSE(Shown(rotateRight));
 
     std::vector<double> pulses;
-    Engine::Transform* target = restart->GetTransform();
+    Engine::Transform* pulsed = restart->GetTransform();
     bool grown = false;
     while (runtime.GameTime() < lastMove + 7)
     {
         runtime.Advance(FRAME);
-        bool growing = target->LocalScale().x > 1.0001f;
+        bool growing = pulsed->LocalScale().x > 1.0001f;
         if (growing && !grown)
             pulses.push_back(runtime.GameTime() - lastMove);
         grown = growing;
@@ -125,7 +125,20 @@ TEST_F(GameControllerLevel, TheLastMoveFadesTheRotateButtonsOutAndPulsesRestartF
 
     controller->CleanUpLevel();
     GameSeconds(2);
-    EXPECT_FLOAT_EQ(target->LocalScale().x, 1) << "the pulse ends with its level";
+    EXPECT_FLOAT_EQ(pulsed->LocalScale().x, 1) << "the pulse ends with its level";
+}
+
+TEST_F(GameControllerLevel, TheRotateButtonsTurnTheBoardBeingPlayedOnce)
+{
+    Play(0, 0);
+    controller->CleanUpLevel();
+    Play(0, 1);
+    rotateRight->OnClick().Invoke();
+    EXPECT_EQ(Level()->TargetRotation(), 270) << "one turn, by the new board";
+    PhysicsSteps(31);
+    rotateLeft->OnClick().Invoke();
+    EXPECT_EQ(Level()->TargetRotation(), 0);
+    EXPECT_EQ(counter->Moves(), 2);
 }
 
 TEST_F(GameControllerLevel, ARestartPlaysTheHeldTemplateAgainWithNoMoveMade)

@@ -199,7 +199,7 @@ TEST_P(GameControllerAdvance, TheEndScreenOffersTheNextLevelOnlyWhenItIsOpen)
 INSTANTIATE_TEST_SUITE_P(GameController, GameControllerAdvance,
                          ::testing::Values(AdvanceCase{"WithinAPart", 0, 0, true},
                                            AdvanceCase{"IntoALockedPart", 0, 11, false}),
-                         [](const ::testing::TestParamInfo<AdvanceCase>& info) { return info.param.name; });
+                         [](const auto& entry) { return entry.param.name; });
 
 TEST_F(GameControllerWin, OutsideLevelTestingModeABoardLeftInTheSceneIsRemovedAtStart)
 {
