@@ -3,6 +3,12 @@
 #include "framework/ui/animation/UIAnimationController.h"
 #include "framework/ui/animation/UIAnimationControllerAutomation.h"
 #include "framework/ui/animation/XFade.h"
+#include "framework/ui/animator/AnimatorBool.h"
+#include "framework/ui/animator/AnimatorFloat.h"
+#include "framework/ui/animator/AnimatorInt.h"
+#include "framework/ui/animator/AnimatorLayerWeight.h"
+#include "framework/ui/animator/AnimatorTrigger.h"
+#include "framework/ui/animator/AnimatorVariableReference.h"
 #include "framework/ui/colors/ColorLibrary.h"
 #include "framework/ui/colors/IndexedColor_Graphic.h"
 #include "framework/ui/colors/IndexedColor_Selectable.h"
@@ -22,6 +28,12 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<UI::Animation::UIAnimationController>();
     Engine::TypeInfo::Of<UI::Animation::UIAnimationControllerAutomation>();
     Engine::TypeInfo::Of<UI::Animation::XFade>();
+    Engine::TypeInfo::Of<Animation::AnimatorBool>();
+    Engine::TypeInfo::Of<Animation::AnimatorFloat>();
+    Engine::TypeInfo::Of<Animation::AnimatorInt>();
+    Engine::TypeInfo::Of<Animation::AnimatorLayerWeight>();
+    Engine::TypeInfo::Of<Animation::AnimatorTrigger>();
+    Engine::TypeInfo::Of<Animation::AnimatorVariableReference>();
     Engine::TypeInfo::Of<Colors::ColorLibrary>();
     Engine::TypeInfo::Of<Colors::IndexedColor_Graphic>();
     Engine::TypeInfo::Of<Colors::IndexedColor_Selectable>();
