@@ -90,6 +90,11 @@ TEST_F(GameControllerWin, AFirstWinShowsTheEndScreenThenTheJewelGainAndTheNewTro
     Until(goal, 0.5 + FRAME);
     double shown = runtime.GameTime();
     EXPECT_TRUE(Shown(endScreen));
+    EXPECT_EQ(endTitle->Text(), "Well done");
+    EXPECT_EQ(endSubTitle->Text(), "Level solved");
+    EXPECT_TRUE(trophyAnimator->IsTriggerSet(Animator::StringToHash("Win")));
+    EXPECT_EQ(trophySound->Clip(), &trophyWin);
+    EXPECT_FLOAT_EQ(trophySound->MaxVolume(), 0.7f);
     EXPECT_FALSE(Shown(jewelGain));
     EXPECT_EQ(jewelNumber->Text(), "10 <sprite=\"jewels\" index=0 tint=1>") << "the jewels rise at once";
     EXPECT_EQ(trophyNumber->Text(), "0");
@@ -146,6 +151,11 @@ TEST_F(GameControllerWin, TheTwelfthTrophyAnnouncesPartTwoTwoSecondsLater)
     EXPECT_TRUE(Shown(unlockScreen));
     GameSeconds(FADE + FRAME);
     EXPECT_FALSE(Shown(endButtons));
+    controller->BackButton();
+    GameSeconds(FADE + FRAME);
+    EXPECT_FALSE(Shown(unlockScreen));
+    EXPECT_TRUE(Shown(endButtons)) << "the back action brings the buttons back";
+    EXPECT_TRUE(Shown(endScreen));
 }
 
 TEST_F(GameControllerWin, AdvancingFromTheLastLevelOfPartOneIntoAnOpenPartTwoShowsTheTransition)

@@ -8,6 +8,7 @@
 // template, and level templates written as packed resources.
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Template.h"
@@ -54,8 +55,10 @@ protected:
     LevelFixture()
     {
         assets.AddStreamingAsset("ZemuLoca/_supported.json", R"(["German"])");
-        assets.AddStreamingAsset("ZemuLoca/ger.json",
-                                 R"({"part": "Part", "level": "Level", "move": "move", "moves": "moves"})");
+        assets.AddStreamingAsset(
+            "ZemuLoca/ger.json",
+            R"({"part": "Part", "level": "Level", "move": "move", "moves": "moves", "won": "Well done",)"
+            R"( "wonSub": "Level solved"})");
         Engine::SceneObject::Create("Loca")->AddComponent<Zemu::Localization::Loca>();
         for (int frame = 0; frame < 1000 && Zemu::Localization::Loca::Get("part") != "Part"; ++frame)
             runtime.Advance(0.01);
@@ -151,6 +154,20 @@ protected:
         advance = PressButton("Advance", endButtons->GetSceneObject());
         StoredFields::SetField(endScreen, "_jewelGainText", Engine::Ref<AutoFadeUI>(jewelGain));
         StoredFields::SetField(endScreen, "_buttonsGroup", Engine::Ref<AutoFadeUI>(endButtons));
+        endTitle = Engine::SceneObject::Create("Title", endObject)->AddComponent<Engine::RichTextLabel>();
+        endSubTitle =
+            Engine::SceneObject::Create("SubTitle", endObject)->AddComponent<Engine::RichTextLabel>();
+        trophyAnimator = Engine::SceneObject::Create("Trophy", endObject)->AddComponent<Engine::Animator>();
+        trophyAnimator->AddParameter("Win", Engine::AnimatorParameterType::Trigger);
+        trophySound = trophyAnimator->GetSceneObject()->AddComponent<SoundHolder>();
+        StoredFields::SetField(endScreen, "_title", Engine::Ref<Engine::RichTextLabel>(endTitle));
+        StoredFields::SetField(endScreen, "_subTitle", Engine::Ref<Engine::RichTextLabel>(endSubTitle));
+        StoredFields::SetField(endScreen, "_victoryString", Zemu::Localization::LocalizedString("won"));
+        StoredFields::SetField(endScreen, "_victorySubString", Zemu::Localization::LocalizedString("wonSub"));
+        StoredFields::SetField(endScreen, "_trophyAnimator", Engine::Ref<Engine::Animator>(trophyAnimator));
+        StoredFields::SetField(endScreen, "_trophySoundHolder", Engine::Ref<SoundHolder>(trophySound));
+        StoredFields::SetField(endScreen, "_trophyWin", Engine::Ref<Engine::AudioClip>(&trophyWin));
+        StoredFields::SetField(endScreen, "_trophyWinVolume", 0.7f);
         endObject->SetActive(false);
         unlockScreen = Panel("Unlock", nullptr, false);
         transitionScreen = Panel("Transition", nullptr, false);
@@ -260,6 +277,11 @@ protected:
     Engine::RichTextLabel* unlockedPartText = nullptr;
     Engine::Animator* lockAnimator = nullptr;
     TutorialManager* tutorial = nullptr;
+    Engine::RichTextLabel* endTitle = nullptr;
+    Engine::RichTextLabel* endSubTitle = nullptr;
+    Engine::Animator* trophyAnimator = nullptr;
+    SoundHolder* trophySound = nullptr;
+    Engine::AudioClip trophyWin{"TrophyWin", 1, 1000, std::vector<float>(100, 0.0f)};
 };
 
 } // namespace Support
