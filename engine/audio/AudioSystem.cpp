@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
@@ -17,8 +18,6 @@ namespace
 
 /// Game-clock readings a little short of a target still reach it.
 constexpr double CLOCK_TOLERANCE = 1e-6;
-
-AudioSettings g_settings;
 
 /// Where a 2D sound panned by pan (-1..1) comes from.
 Vector3 PannedDirection(float pan)
@@ -34,12 +33,12 @@ AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::SetSettings(const AudioSettings& settings)
 {
-    g_settings = settings;
+    RuntimeState<AudioSettings>() = settings;
 }
 
 AudioSettings AudioSystem::Settings()
 {
-    return g_settings;
+    return RuntimeState<AudioSettings>();
 }
 
 int AudioSystem::HeardVoiceCount() const

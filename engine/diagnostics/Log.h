@@ -12,7 +12,8 @@ namespace Engine
 class Object;
 
 /// The engine's log: info, warning and error lines with an optional context object.
-/// Thread-safe; lines go to standard error unless a sink is installed.
+/// Thread-safe; lines go to standard error unless a sink is installed. The sink is process-wide, as
+/// background threads log without a runtime.
 class Log
 {
 public:

@@ -1,18 +1,21 @@
 #include "engine/files/AssetFolders.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/RuntimeState.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 
 namespace Engine
 {
 namespace
 {
 
-std::mutex g_mutex;
-std::string g_root;
+/// The chosen root; empty for the search.
+struct AssetRoot
+{
+    std::string path;
+};
 
 std::string FindRoot()
 {
@@ -29,10 +32,10 @@ std::string FindRoot()
 
 std::string AssetFolders::Root()
 {
-    std::lock_guard lock(g_mutex);
-    if (g_root.empty())
-        g_root = FindRoot();
-    return g_root;
+    std::string& root = RuntimeState<AssetRoot>().path;
+    if (root.empty())
+        root = FindRoot();
+    return root;
 }
 
 std::string AssetFolders::Resources()
@@ -47,8 +50,7 @@ std::string AssetFolders::StreamingAssets()
 
 void AssetFolders::SetRoot(std::string root)
 {
-    std::lock_guard lock(g_mutex);
-    g_root = std::move(root);
+    RuntimeState<AssetRoot>().path = std::move(root);
 }
 
 } // namespace Engine

@@ -18,6 +18,8 @@ namespace Engine
 /// UnloadUnusedAssets runs. A path that leaves the folder is refused with an error.
 /// A kind's loader also serves the classes described as derived from it (data assets): asking for such a
 /// class at a path gives the one shared resource there when it is of that class.
+/// The cache and the registered kinds are process-wide: assets are shared by every runtime, as the
+/// objects that refer to them may outlive one.
 class Resources
 {
 public:

@@ -8,7 +8,7 @@
 namespace Engine
 {
 
-/// Timed lines drawn over the scene for developers; nothing in the game depends on them.
+/// Timed lines drawn over the scene for developers; nothing in the game depends on them. Process-wide.
 class DebugLines
 {
 public:

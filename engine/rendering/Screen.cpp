@@ -1,5 +1,7 @@
 #include "engine/rendering/Screen.h"
 
+#include "engine/core/RuntimeState.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -8,56 +10,51 @@ namespace Engine
 namespace
 {
 
-struct ScreenSize
+struct ScreenState
 {
     int width = 1280;
     int height = 720;
+    std::optional<Rect> safeArea;
 };
 
-ScreenSize& Size()
+ScreenState& State()
 {
-    static ScreenSize size;
-    return size;
-}
-
-std::optional<Rect>& ChosenSafeArea()
-{
-    static std::optional<Rect> area;
-    return area;
+    return RuntimeState<ScreenState>();
 }
 
 } // namespace
 
 int Screen::Width()
 {
-    return Size().width;
+    return State().width;
 }
 
 int Screen::Height()
 {
-    return Size().height;
+    return State().height;
 }
 
 void Screen::SetSize(int width, int height)
 {
-    Size() = {std::max(width, 1), std::max(height, 1)};
+    State().width = std::max(width, 1);
+    State().height = std::max(height, 1);
 }
 
 Rect Screen::SafeArea()
 {
-    if (ChosenSafeArea())
-        return *ChosenSafeArea();
+    if (State().safeArea)
+        return *State().safeArea;
     return {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())};
 }
 
 void Screen::SetSafeArea(const Rect& area)
 {
-    ChosenSafeArea() = area;
+    State().safeArea = area;
 }
 
 void Screen::ResetSafeArea()
 {
-    ChosenSafeArea().reset();
+    State().safeArea.reset();
 }
 
 } // namespace Engine

@@ -6,7 +6,7 @@ namespace Engine
 {
 
 /// The size of the screen (the window's drawing area) in pixels; 1280 x 720 until the window or a test sets
-/// it.
+/// it. Each runtime has its own size and safe area.
 class Screen
 {
 public:
