@@ -14,7 +14,7 @@ struct AppOptions
     /// Writes the last frame there (PNG, or JPG for .jpg) before ending.
     std::optional<std::string> screenshot;
     /// The scene loaded at start.
-    std::string scene = "Smoke";
+    std::string scene = "Game";
     /// Adds the developer aids to the start scene (the screenshot key G).
     bool developer = false;
     /// Plays the commands of this file (see ScriptRunner); a headless run ends when they have run.

@@ -1,0 +1,143 @@
+#include "tools/scene/GameSceneBuilder.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/diagnostics/LogCapture.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/registration/EngineTypes.h"
+#include "engine/rendering/Headless.h"
+#include "engine/rendering/RenderSystem.h"
+#include "engine/rendering/Screen.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/registration/ZemuCoreTypes.h"
+#include "game/board/LevelGrid.h"
+#include "game/flow/GameController.h"
+#include "game/registration/GameTypes.h"
+
+#include "support/TempDataFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using namespace Engine;
+
+/// The game scene as the builder makes it, played headless in a tall picture on the shipped content.
+class GameSceneTest : public ::testing::Test
+{
+protected:
+    static constexpr double FRAME = 1.0 / 60;
+
+    GameSceneTest()
+    {
+        RegisterEngineTypes();
+        Zemu::RegisterZemuCoreTypes();
+        RegisterGameTypes();
+        runtime.System<RenderSystem>().SetTarget(&target);
+        runtime.System<PointerEvents>();
+    }
+    ~GameSceneTest() override { Screen::SetSize(1280, 720); }
+
+    void Load()
+    {
+        Scenes::GameSceneBuilder builder;
+        Result<std::vector<SceneObject*>> roots = SceneFile::Build(builder.Build());
+        ASSERT_TRUE(roots) << roots.Error();
+    }
+    void Seconds(double seconds)
+    {
+        for (double passed = 0; passed < seconds; passed += FRAME)
+            runtime.Advance(FRAME);
+    }
+    /// The active object named name, or null.
+    static SceneObject* Find(const std::string& name)
+    {
+        for (SceneObject* root : SceneManager::AllRoots())
+            if (SceneObject* found = Find(*root, name))
+                return found;
+        return nullptr;
+    }
+    static SceneObject* Find(SceneObject& object, const std::string& name)
+    {
+        if (!object.ActiveInHierarchy())
+            return nullptr;
+        if (object.Name() == name)
+            return &object;
+        for (SceneObject* child : object.Children())
+            if (SceneObject* found = Find(*child, name))
+                return found;
+        return nullptr;
+    }
+    /// Clicks the centre of the active UI object named name and runs the frames that deliver it.
+    void Click(const std::string& name)
+    {
+        SceneObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* rect = object->GetComponent<RectTransform>();
+        Vector2 centre = rect->Rect().Center();
+        Vector3 screen = Canvas::LocalToScreen(*rect).MultiplyPoint3x4({centre.x, centre.y, 0});
+        InputSystem::Current().Script().Click({screen.x, screen.y}, 0, ScriptedInput::NextFrame());
+        Seconds(3 * FRAME);
+    }
+    GameController& Controller() const { return *GameController::Instance.Get(); }
+
+    Support::TempDataFolder data;
+    Runtime runtime;
+    Headless target{720, 1280};
+};
+
+TEST_F(GameSceneTest, HoldsEveryComponentAndFieldItNames)
+{
+    RegisterEngineTypes();
+    Zemu::RegisterZemuCoreTypes();
+    RegisterGameTypes();
+    Scenes::GameSceneBuilder builder;
+    builder.Build();
+    EXPECT_THAT(builder.Check(), ::testing::IsEmpty());
+}
+
+TEST_F(GameSceneTest, LeadsFromTheLoadingScreenThroughTheMenusToTheWonFirstLevel)
+{
+    LogCapture capture;
+    Load();
+    Seconds(1);
+    ASSERT_NE(Find("LoadingScreen"), nullptr);
+    Seconds(3);
+    EXPECT_EQ(Find("LoadingScreen"), nullptr);
+    ASSERT_NE(Find("MainMenu"), nullptr);
+
+    Click("PlayButton");
+    Seconds(1.5);
+    ASSERT_NE(Find("PartMenu"), nullptr);
+    Click("Part_01");
+    Seconds(1.5);
+    ASSERT_NE(Find("LevelMenu"), nullptr);
+    Click("Level_001");
+    Seconds(2);
+    ASSERT_NE(Controller().CurrentLevel.Get(), nullptr);
+    EXPECT_EQ(Controller().CurrentPartIndex(), 0);
+    EXPECT_EQ(Controller().CurrentLevelIndex(), 0);
+    ASSERT_NE(Find("MoveCounter"), nullptr);
+    EXPECT_EQ(Find("Menus"), nullptr);
+
+    // The first level is solved by two turns of the board to the left.
+    Click("RotateLeftButton");
+    Seconds(2);
+    Click("RotateLeftButton");
+    Seconds(6);
+    EXPECT_NE(Find("EndScreen"), nullptr);
+    EXPECT_TRUE(Controller().HasLevelTrophy(0, 0));
+    EXPECT_EQ(Controller().JewelCount(), GameController::JEWELS_PER_LEVEL_GAIN);
+    EXPECT_THAT(capture.Messages(LogLevel::Error), ::testing::IsEmpty());
+}
+
+} // namespace
