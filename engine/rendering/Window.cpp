@@ -160,9 +160,18 @@ void Window::FitToDesktop(int width, int height)
 
 void Window::SetFullscreen(bool fullscreen)
 {
-    if (m_window &&
-        SDL_SetWindowFullscreen(Native(m_window), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (!m_window || fullscreen == IsFullscreen())
+        return;
+    if (fullscreen)
+        m_windowedSize = Size();
+    if (SDL_SetWindowFullscreen(Native(m_window), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    {
         Log::Warning(std::string("Window: the fullscreen switch failed (") + SDL_GetError() + ").");
+        return;
+    }
+    // Not every desktop gives the window its old size back by itself.
+    if (!fullscreen)
+        SDL_SetWindowSize(Native(m_window), m_windowedSize.x, m_windowedSize.y);
 }
 
 void Window::SetTitle(const std::string& title)

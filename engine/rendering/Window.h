@@ -35,7 +35,7 @@ public:
     /// Takes the size width x height in screen coordinates, shrunk as WindowSettings::fitDesktop does, and
     /// centres the window on the desktop; a fullscreen window keeps covering it.
     void FitToDesktop(int width, int height);
-    /// Covers the desktop, or returns to the windowed size.
+    /// Covers the desktop, or returns to the size the window had before.
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
     void SetTitle(const std::string& title);
@@ -50,6 +50,8 @@ private:
     void* m_window = nullptr;
     bool m_software = false;
     bool m_verticalSync = true;
+    /// The size before covering the desktop, given back on leaving fullscreen.
+    Vector2Int m_windowedSize;
 };
 
 } // namespace Engine

@@ -61,6 +61,19 @@ TEST_F(WindowTest, FittingTheDesktopShrinksATallWindowAndKeepsItsShape)
     EXPECT_EQ(small.Size(), Vector2Int(921, 518)) << "reshaped like a window made at that size";
 }
 
+TEST_F(WindowTest, LeavingFullscreenGivesBackTheWindowedSize)
+{
+    WindowSettings settings;
+    settings.width = 800;
+    settings.height = 450;
+    Window window(settings);
+    window.SetFullscreen(true);
+    EXPECT_TRUE(window.IsFullscreen());
+    window.ToggleFullscreen();
+    EXPECT_FALSE(window.IsFullscreen());
+    EXPECT_EQ(window.Size(), Vector2Int(800, 450));
+}
+
 TEST_F(WindowTest, TwoWindowsShareTheVideoSystem)
 {
     Window first;
