@@ -234,6 +234,15 @@ public:
     // The game screen
     /// The count of board turns left, or null.
     MoveCounter* GlobalRotCounter() const { return m_globalRotCounter.Get(); }
+    /// Fades the game screen's bottom elements and both rotate buttons in.
+    void ShowGameScreenControls();
+    Engine::Button* RotateLeftButton() const { return m_rotateLeftButton.Get(); }
+    Engine::Button* RotateRightButton() const { return m_rotateRightButton.Get(); }
+    Brindlet::UI::AutoFadeUI* IngameBottomElements() const { return m_ingameBottomElements.Get(); }
+    Brindlet::UI::ButtonAnimation* IngameRestartButtonSizeAnimation() const
+    {
+        return m_ingameRestartButtonSizeAnimation.Get();
+    }
 
     /// Played by every tile turn.
     Engine::Ref<SoundHolder> TileRotationSound;
@@ -287,8 +296,6 @@ private:
     Engine::Ref<Brindlet::UI::AutoFadeUI> VictoryPanel() const;
     /// Replaces the code-added click listeners of button by one that turns level.
     static void BindRotateButton(Engine::Button* button, LevelGrid& level, void (LevelGrid::*turn)());
-    /// Fades the game screen's bottom elements and both rotate buttons in.
-    void ShowGameScreenControls();
     void StopRestartPulse();
     /// Whether the end screen may advance: always within a part, else when a next part exists and is open.
     bool AdvanceAllowed() const;

@@ -9,6 +9,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/routines/Wait.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/core/localization/LocalizedLabel.h"
 #include "framework/core/math/ZemuMath.h"
@@ -16,7 +17,13 @@
 #include "game/board/LevelGrid.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MoveCounter.h"
+#include "game/ui/AutoFadeUI.h"
+#include "game/ui/ButtonAnimation.h"
 
+#include <algorithm>
+#include <vector>
+
+using Brindlet::UI::ButtonAnimation;
 using Engine::Mathf;
 using Zemu::Helpers::ZemuMath;
 
@@ -33,6 +40,12 @@ MoveCounter* Counter()
 {
     GameController* controller = GameController::Instance.Get();
     return controller ? controller->GlobalRotCounter() : nullptr;
+}
+
+void Hide(Engine::Component* component)
+{
+    if (component)
+        component->GetSceneObject()->SetActive(false);
 }
 
 } // namespace
@@ -70,6 +83,7 @@ void TutorialManager::ShowTutorial()
         return;
     m_currentTutorialIndex = 0;
     m_isTeaching = true;
+    HideGameScreenControls();
     RegisterListeners();
     NextTutorialMove();
 }
@@ -132,8 +146,11 @@ void TutorialManager::NextTutorialMove()
         return;
     case TutorialStep::GridRotation:
         StopAllRoutines();
+        ShowGameScreenControls();
         return;
     case TutorialStep::KeepAnEyeOnMoveCount:
+        StopRoutine(m_lastGridRotationDirection > 0 ? m_rightButtonAnimationRoutine
+                                                    : m_leftButtonAnimationRoutine);
         StartRoutine(GrowCounterRoutine());
         return;
     case TutorialStep::End:
@@ -142,8 +159,12 @@ void TutorialManager::NextTutorialMove()
         SetCounterBold(false);
         if (Engine::Transform* counter = CounterTransform())
             StartRoutine(AnimateSizeRoutine(counter, false));
+        if (m_currentTutorialMove->step == TutorialStep::MessedUp)
+            PulseRestartButton();
         return;
     case TutorialStep::Restart:
+        PulseRestartButton();
+        return;
     case TutorialStep::None:
         return;
     }
@@ -219,6 +240,49 @@ void TutorialManager::ShowTileRotationTutorial(GridTile* tile)
     StartRoutine(TileGlowRoutine(glow, tile));
 }
 
+void TutorialManager::ShowGridRotationTutorial(Engine::Button* button, int direction)
+{
+    if (!button)
+        return;
+    std::vector<ButtonAnimation*> animations = button->GetComponentsInChildren<ButtonAnimation>();
+    auto expand =
+        std::ranges::find_if(animations, [](const ButtonAnimation* animation)
+                             { return animation->Type() == ButtonAnimation::AnimationTypes::Expand; });
+    if (expand == animations.end())
+        return;
+    Engine::RoutineHandle pulse = StartRoutine(HighlightButtonAnimationRoutine(*expand));
+    (direction >= 0 ? m_leftButtonAnimationRoutine : m_rightButtonAnimationRoutine) = pulse;
+}
+
+// The game screen
+
+void TutorialManager::HideGameScreenControls()
+{
+    GameController* controller = GameController::Instance.Get();
+    if (!controller)
+        return;
+    Hide(controller->RotateLeftButton());
+    Hide(controller->RotateRightButton());
+    Hide(controller->IngameBottomElements());
+}
+
+void TutorialManager::ShowGameScreenControls()
+{
+    GameController* controller = GameController::Instance.Get();
+    if (!controller)
+        return;
+    controller->ShowGameScreenControls();
+    ShowGridRotationTutorial(controller->RotateLeftButton(), 1);
+    ShowGridRotationTutorial(controller->RotateRightButton(), -1);
+}
+
+void TutorialManager::PulseRestartButton()
+{
+    GameController* controller = GameController::Instance.Get();
+    if (ButtonAnimation* restart = controller ? controller->IngameRestartButtonSizeAnimation() : nullptr)
+        StartRoutine(HighlightButtonAnimationRoutine(restart));
+}
+
 // Routines
 
 Engine::Routine TutorialManager::TileGlowRoutine(Engine::Ref<Engine::SpriteRenderer> glow,
@@ -241,6 +305,15 @@ Engine::Routine TutorialManager::TileGlowRoutine(Engine::Ref<Engine::SpriteRende
         co_await Engine::Wait::Seconds(GLOW_HOLD);
         while (fadeTowards(0.0f))
             co_await Engine::Wait::NextFrame();
+    }
+}
+
+Engine::Routine TutorialManager::HighlightButtonAnimationRoutine(Engine::Ref<ButtonAnimation> animation)
+{
+    while (CurrentBoard() && animation)
+    {
+        animation->PlayAnimation();
+        co_await Engine::Wait::Seconds(animation->Duration() + PULSE_PAUSE);
     }
 }
 

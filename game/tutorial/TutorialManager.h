@@ -12,9 +12,15 @@
 
 namespace Engine
 {
+class Button;
 class SpriteRenderer;
 class Transform;
 } // namespace Engine
+
+namespace Brindlet::UI
+{
+class ButtonAnimation;
+}
 
 namespace Zemu::Localization
 {
@@ -39,6 +45,8 @@ public:
     /// Seconds after the look at the counter begins until it grows; also the length of its growth.
     static constexpr float COUNTER_DELAY = 0.5f;
     static constexpr float COUNTER_ANIMATION_DURATION = 0.5f;
+    /// Seconds between the end of a button's pulse and the next one.
+    static constexpr float PULSE_PAUSE = 0.1f;
     /// The board's rotation that solves the first level.
     static constexpr int SOLVING_ROTATION = 180;
 
@@ -71,10 +79,15 @@ public:
     bool IsLevelSolvable();
     /// Lays a glow over tile and lets it pulse.
     void ShowTileRotationTutorial(GridTile* tile);
+    /// Pulses the first Expand animation on button or below it; the pulse counts as the left button's for a
+    /// direction of 0 or more, as the right button's for a negative one.
+    void ShowGridRotationTutorial(Engine::Button* button, int direction);
 
     // Routines
     /// While the tile exists: the glow's alpha rises to 1, holds, falls to 0, again.
     Engine::Routine TileGlowRoutine(Engine::Ref<Engine::SpriteRenderer> glow, Engine::Ref<GridTile> tile);
+    /// While a current board exists: plays the animation, waits its duration and PULSE_PAUSE, again.
+    Engine::Routine HighlightButtonAnimationRoutine(Engine::Ref<Brindlet::UI::ButtonAnimation> animation);
     /// Scales the transform uniformly from 1 to 2 (bigger, easing out with overshoot) or from 2 to 1 over
     /// COUNTER_ANIMATION_DURATION seconds.
     Engine::Routine AnimateSizeRoutine(Engine::Ref<Engine::Transform> transform, bool bigger);
@@ -84,6 +97,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Hides the rotate buttons and the game screen's bottom elements until the board-turn step.
+    void HideGameScreenControls();
+    /// Fades in the bottom elements and both rotate buttons and pulses the buttons.
+    void ShowGameScreenControls();
+    /// Pulses the game screen's restart button.
+    void PulseRestartButton();
     /// The move counter's label turns bold or back to regular.
     void SetCounterBold(bool bold);
     Engine::Transform* CounterTransform() const;

@@ -2,17 +2,22 @@
 
 // LevelFixture playing the shipped first level with the tutorial wired as the game scene wires it: its
 // steps (the label shows each step's key, the fixture's texts holding none of them), the glow template
-// and the tutorial's label.
+// and the tutorial's label; and the game screen's bottom elements, rotate buttons (each fading, with an
+// Expand animation) and restart button.
 
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/files/AssetFolders.h"
 #include "engine/files/FileSystem.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/core/localization/LocalizedLabel.h"
 #include "game/board/GridTile.h"
 #include "game/tutorial/TutorialMove.h"
+#include "game/ui/AutoFadeUI.h"
+#include "game/ui/ButtonAnimation.h"
 
 #include "game/flow/LevelFixture.h"
 
@@ -55,6 +60,40 @@ protected:
                                Engine::Ref<Zemu::Localization::LocalizedLabel>(
                                    text->AddComponent<Zemu::Localization::LocalizedLabel>()));
         StartLevelController();
+
+        bottomElements =
+            Engine::SceneObject::Create("Bottom Elements")->AddComponent<Brindlet::UI::AutoFadeUI>();
+        rotateLeft = MakeButton("Rotate Left", true);
+        rotateRight = MakeButton("Rotate Right", true);
+        restart = MakeButton("Restart", false);
+        StoredFields::SetField(controller, "_ingameBottomElements",
+                               Engine::Ref<Brindlet::UI::AutoFadeUI>(bottomElements));
+        StoredFields::SetField(controller, "_rotateLeftButton", Engine::Ref<Engine::Button>(rotateLeft));
+        StoredFields::SetField(controller, "_rotateRightButton", Engine::Ref<Engine::Button>(rotateRight));
+        StoredFields::SetField(controller, "_ingameRestartButtonSizeAnimation",
+                               Engine::Ref<Brindlet::UI::ButtonAnimation>(
+                                   restart->GetComponent<Brindlet::UI::ButtonAnimation>()));
+    }
+
+    /// A button with an Expand animation of its own rectangle (a rotate button also fades), made as a scene
+    /// would: settings first, then the object is activated.
+    static Engine::Button* MakeButton(const char* name, bool fades)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name);
+        object->SetActive(false);
+        auto* rectangle = object->ReplaceTransform<Engine::RectTransform>();
+        auto* button = object->AddComponent<Engine::Button>();
+        // Below the button, as a scene may place it, beside a turning one that the pulse leaves alone.
+        auto* graphic = Engine::SceneObject::Create("Graphic", object);
+        auto* turn = graphic->AddComponent<Brindlet::UI::ButtonAnimation>();
+        turn->SetType(Brindlet::UI::ButtonAnimation::AnimationTypes::Rotate);
+        turn->SetTarget(graphic->ReplaceTransform<Engine::RectTransform>());
+        auto* expand = (fades ? graphic : object)->AddComponent<Brindlet::UI::ButtonAnimation>();
+        expand->SetTarget(rectangle);
+        if (fades)
+            object->AddComponent<Brindlet::UI::AutoFadeUI>();
+        object->SetActive(true);
+        return button;
     }
 
     /// A file of the shipped resources (built from the content folder).
@@ -111,8 +150,32 @@ protected:
         return live;
     }
 
+    /// The times within seconds (run frame by frame) that button's animated rectangle starts to grow.
+    int PulsesWithin(Engine::Button* button, double seconds)
+    {
+        Engine::Transform* animated = button->GetTransform();
+        int starts = 0;
+        float before = animated->LocalScale().x;
+        for (double end = runtime.GameTime() + seconds; runtime.GameTime() < end;)
+        {
+            runtime.Advance(FRAME);
+            float now = animated->LocalScale().x;
+            starts += before <= 1.0f && now > 1.0f ? 1 : 0;
+            before = now;
+        }
+        return starts;
+    }
+    static bool Shown(const Engine::Component* component)
+    {
+        return component->GetSceneObject()->ActiveInHierarchy();
+    }
+
     std::unique_ptr<Engine::Template> glowTemplate;
     Engine::RichTextLabel* textLabel = nullptr;
+    Brindlet::UI::AutoFadeUI* bottomElements = nullptr;
+    Engine::Button* rotateLeft = nullptr;
+    Engine::Button* rotateRight = nullptr;
+    Engine::Button* restart = nullptr;
 };
 
 } // namespace Support

@@ -26,6 +26,9 @@ constexpr const char* UNSOLVABLE_WARNING =
 class TutorialManagerTest : public Support::TutorialFixture
 {
 protected:
+    /// A button pulses every 0.6 s (its 0.5 s animation and a pause): this long sees two or three begin.
+    static constexpr double PULSES_IN_TWO_PERIODS = 1.3;
+
     /// The first level through both tile-turn steps, at the board-turn step.
     void ReachTheBoardTurnStep()
     {
@@ -50,6 +53,9 @@ TEST_F(TutorialManagerTest, TheFirstLevelStartsWithEveryTileGlowing)
     EXPECT_TRUE(tutorial->IsTeaching());
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::TileRotation);
     EXPECT_EQ(textLabel->Text(), "tutorial_tile_rotation_1");
+    EXPECT_FALSE(Shown(rotateLeft));
+    EXPECT_FALSE(Shown(rotateRight));
+    EXPECT_FALSE(Shown(bottomElements));
     // The three free tiles of the middle row, and the locked start and goal.
     ASSERT_EQ(level->Tiles().size(), 5u);
     ASSERT_EQ(LiveGlows(), 5u);
@@ -83,7 +89,7 @@ TEST_F(TutorialManagerTest, AGlowRisesHoldsAndFalls)
     EXPECT_GT(glow->GetColor().a, 0.0f) << "rising again";
 }
 
-TEST_F(TutorialManagerTest, TileTurnsWalkTheTileStepsAndTheNextOneEndsTheGlows)
+TEST_F(TutorialManagerTest, TileTurnsWalkTheTileStepsAndTheNextOneEndsTheGlowsAndPulsesTheButtons)
 {
     PlayFirstLevel();
     TurnTile(0);
@@ -95,12 +101,18 @@ TEST_F(TutorialManagerTest, TileTurnsWalkTheTileStepsAndTheNextOneEndsTheGlows)
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::GridRotation);
     EXPECT_EQ(textLabel->Text(), "tutorial_grid_rotation");
     EXPECT_EQ(LiveGlows(), 0u);
+    EXPECT_TRUE(Shown(rotateLeft));
+    EXPECT_TRUE(Shown(rotateRight));
+    EXPECT_TRUE(Shown(bottomElements));
+    EXPECT_GE(PulsesWithin(rotateLeft, PULSES_IN_TWO_PERIODS), 2);
+    EXPECT_GE(PulsesWithin(rotateRight, PULSES_IN_TWO_PERIODS), 2);
+    EXPECT_EQ(PulsesWithin(restart, PULSES_IN_TWO_PERIODS), 0);
 
     TurnTile(2);
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::GridRotation) << "a tile turn outside a tile step";
 }
 
-TEST_F(TutorialManagerTest, ALeftBoardTurnGrowsTheCounterInBoldHalfASecondLater)
+TEST_F(TutorialManagerTest, ALeftBoardTurnStopsTheRightPulseAndGrowsTheCounterInBoldHalfASecondLater)
 {
     ReachTheBoardTurnStep();
     StartBoardTurn(true);
@@ -113,6 +125,8 @@ TEST_F(TutorialManagerTest, ALeftBoardTurnGrowsTheCounterInBoldHalfASecondLater)
     EXPECT_EQ(CounterStyle(), Engine::FontStyle::Bold);
     GameSeconds(COUNTER_SETTLED);
     EXPECT_THAT(counter->GetTransform()->LocalScale(), IsNear(Engine::Vector3(2, 2, 2)));
+    EXPECT_GE(PulsesWithin(rotateLeft, PULSES_IN_TWO_PERIODS), 2);
+    EXPECT_EQ(PulsesWithin(rotateRight, PULSES_IN_TWO_PERIODS), 0);
 }
 
 TEST_F(TutorialManagerTest, ASecondLeftTurnReachesTheEndAndTheCounterShrinksBack)
@@ -128,9 +142,11 @@ TEST_F(TutorialManagerTest, ASecondLeftTurnReachesTheEndAndTheCounterShrinksBack
     GameSeconds(COUNTER_SETTLED);
     EXPECT_THAT(counter->GetTransform()->LocalScale(), IsNear(Engine::Vector3::One()));
     EXPECT_TRUE(log.Messages(Engine::LogLevel::Warning).empty());
+    for (Engine::Button* button : {rotateLeft, rotateRight, restart})
+        EXPECT_EQ(PulsesWithin(button, PULSES_IN_TWO_PERIODS), 0) << button->GetSceneObject()->Name();
 }
 
-TEST_F(TutorialManagerTest, ARightTurnInsteadShowsTheMessedUpStepWithItsWarning)
+TEST_F(TutorialManagerTest, ARightTurnInsteadShowsTheMessedUpStepWithItsWarningAndPulsesRestart)
 {
     ReachTheCounterStep();
     Engine::LogCapture log;
@@ -142,6 +158,8 @@ TEST_F(TutorialManagerTest, ARightTurnInsteadShowsTheMessedUpStepWithItsWarning)
     EXPECT_EQ(CounterStyle(), Engine::FontStyle::Regular);
     GameSeconds(COUNTER_SETTLED);
     EXPECT_THAT(counter->GetTransform()->LocalScale(), IsNear(Engine::Vector3::One()));
+    EXPECT_GE(PulsesWithin(restart, PULSES_IN_TWO_PERIODS), 2);
+    EXPECT_EQ(PulsesWithin(rotateLeft, PULSES_IN_TWO_PERIODS), 0);
 }
 
 TEST_F(TutorialManagerTest, AnEndBeforeTheCounterGrewCancelsTheGrowth)
@@ -171,6 +189,21 @@ TEST_F(TutorialManagerTest, RestartingTheLevelStartsAgainFromTheFirstStep)
     EXPECT_EQ(tutorial->CurrentTutorialIndex(), 0);
     EXPECT_EQ(textLabel->Text(), "tutorial_tile_rotation_1");
     EXPECT_EQ(LiveGlows(), 5u);
+}
+
+TEST_F(TutorialManagerTest, TheRestartStepPulsesTheRestartButtonAndATileTurnMovesOn)
+{
+    StoredFields::SetField(tutorial, "_tutorialMoves",
+                           std::vector<TutorialMove>{{"tutorial_grid_rotation", TutorialStep::GridRotation},
+                                                     {"tutorial_restart", TutorialStep::Restart}});
+    PlayFirstLevel();
+    StartBoardTurn(false);
+    Settle();
+    ASSERT_EQ(tutorial->CurrentStep(), TutorialStep::Restart);
+    EXPECT_EQ(textLabel->Text(), "tutorial_restart");
+    EXPECT_GE(PulsesWithin(restart, PULSES_IN_TWO_PERIODS), 2);
+    TurnTile(0);
+    EXPECT_FALSE(tutorial->IsTeaching());
 }
 
 TEST_F(TutorialManagerTest, TheStepsRunningOutEndTheTeaching)
