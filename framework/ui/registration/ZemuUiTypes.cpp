@@ -17,6 +17,10 @@
 #include "framework/ui/controls/XButtonHold.h"
 #include "framework/ui/controls/XToggleGroup.h"
 #include "framework/ui/effects/GradientEffect.h"
+#include "framework/ui/layout/ParentLayoutNotifier.h"
+#include "framework/ui/layout/XDynamicGrid.h"
+#include "framework/ui/layout/XFixedGrid.h"
+#include "framework/ui/layout/XGridLayout.h"
 
 #include "engine/reflection/TypeInfo.h"
 
@@ -39,6 +43,10 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<Colors::IndexedColor_Selectable>();
     Engine::TypeInfo::Of<Colors::IndexedColor_XButton>();
     Engine::TypeInfo::Of<UI::GradientEffect>();
+    Engine::TypeInfo::Of<UI::Layout::ParentLayoutNotifier>();
+    Engine::TypeInfo::Of<UI::Layout::XDynamicGrid>();
+    Engine::TypeInfo::Of<UI::Layout::XFixedGrid>();
+    Engine::TypeInfo::Of<UI::Layout::XGridLayout>();
     Engine::TypeInfo::Of<UI::XButton>();
     Engine::TypeInfo::Of<UI::XButtonHold>();
     Engine::TypeInfo::Of<UI::XToggleGroup>();
