@@ -88,7 +88,8 @@ void BM_UiFrameOneLabelChanged(benchmark::State& state)
     for (auto _ : state)
     {
         RichTextLabel* label = ui.labels[static_cast<std::size_t>(frame % 100)];
-        label->SetText("Item <b>" + std::to_string(frame++ % 1000) + "</b>");
+        // A number no label has shown yet, so that every frame really changes one.
+        label->SetText("Item <b>" + std::to_string(100 + frame++) + "</b>");
         ui.runtime.Advance(1.0 / 60);
     }
     state.counters["rebuilds"] = UISystem::Current().GraphicRebuilds();
