@@ -42,7 +42,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
 Runtime::~Runtime()
 {
     m_workers->Join();
-    TearDown();
+    Shutdown();
     m_systems.clear();
     while (!m_ownedSystems.empty())
         m_ownedSystems.pop_back();
@@ -310,7 +310,7 @@ void Runtime::ForgetScene(Scene* scene)
     std::erase_if(m_scenes, [&](const auto& entry) { return entry.get() == scene; });
 }
 
-void Runtime::TearDown()
+void Runtime::Shutdown()
 {
     m_routines.StopEverything();
     while (!m_scenes.empty())

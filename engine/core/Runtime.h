@@ -71,6 +71,10 @@ public:
     bool QuitRequested() const { return m_quitRequested; }
 
     // Destroying
+    /// Ends the world now: stops every routine and destroys every scene, the kept-alive one too, running
+    /// their objects' disabling and destruction handlers. Call it while whatever their listeners touch still
+    /// lives (the destructor does it otherwise); afterwards only the runtime's destruction is left.
+    void Shutdown();
     /// Destroys object once seconds of game time have passed (at the end of that frame).
     void DestroyLater(Object& object, float seconds);
 
@@ -165,7 +169,6 @@ private:
     // Scenes
     Scene* NewScene(const std::string& name);
     void ForgetScene(Scene* scene);
-    void TearDown();
 
     std::vector<std::unique_ptr<EngineSystem>> m_ownedSystems;
     std::unique_ptr<Clock> m_clock;

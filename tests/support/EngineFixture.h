@@ -45,6 +45,8 @@ protected:
         Engine::SceneManager::KeepAlive(cameraObject);
     }
     ~EngineFixture() override { Engine::Screen::SetSize(1280, 720); }
+    /// The world ends while the members of derived fixtures, which its listeners may touch, still live.
+    void TearDown() override { runtime.Shutdown(); }
 
     // Stepping the clock
     /// Runs count frames of seconds each.

@@ -168,6 +168,20 @@ TEST_F(LifecycleTest, QuitReachesActiveBehavioursOnce)
     EXPECT_THAT(g_calls, ElementsAre("p.Quit"));
 }
 
+TEST_F(LifecycleTest, ShutdownEndsEverySceneOnceWithItsHandlersAndLeavesNothingToTheDestructor)
+{
+    Ref<SceneObject> kept = SceneObject::Create("kept");
+    kept->AddComponent<Probe>();
+    SceneManager::KeepAlive(kept.Get());
+    SceneObject::Create("p")->AddComponent<Probe>();
+    g_calls.clear();
+    runtime.Shutdown();
+    EXPECT_THAT(g_calls, ElementsAre("p.OnDisable", "p.OnDestroy", "kept.OnDisable", "kept.OnDestroy"));
+    EXPECT_FALSE(kept);
+    runtime.Shutdown();
+    EXPECT_EQ(g_calls.size(), 4u);
+}
+
 struct ClockCase
 {
     double frame;
