@@ -1,5 +1,9 @@
 #include "engine/text/Utf8.h"
 
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+
 namespace Engine
 {
 
@@ -72,6 +76,24 @@ void Utf8::Append(std::string& text, char32_t codepoint)
         add(0x80 | ((codepoint >> 6) & 0x3F));
         add(0x80 | (codepoint & 0x3F));
     }
+}
+
+std::string Utf8::FoldCase(std::string_view text)
+{
+    // The C.UTF-8 locale carries the whole Unicode case table, unlike the "C" locale the program runs in.
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t index = 0; index < text.size();)
+    {
+        char32_t codepoint = Next(text, index);
+        if (unicode)
+            codepoint = static_cast<char32_t>(towlower_l(static_cast<wint_t>(codepoint), unicode));
+        else if (codepoint >= U'A' && codepoint <= U'Z')
+            codepoint += U'a' - U'A';
+        Append(folded, codepoint);
+    }
+    return folded;
 }
 
 } // namespace Engine

@@ -18,6 +18,9 @@ public:
     /// Code points above U+10FFFF and surrogates are written as U+FFFD.
     static std::string Encode(std::u32string_view codepoints);
     static void Append(std::string& text, char32_t codepoint);
+    /// The text with every letter in its lower-case form (the simple Unicode mapping: "Über" gives "über"),
+    /// for comparisons that ignore case.
+    static std::string FoldCase(std::string_view text);
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "framework/core/extensions/StringExtensions.h"
 
 #include "engine/diagnostics/Log.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,11 +10,6 @@ namespace Zemu::Extensions
 {
 namespace
 {
-
-char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool IgnoresCase(StringComparison comp)
 {
@@ -67,8 +63,7 @@ bool StringExtensions::Contains(std::string_view source, std::string_view toChec
         return false;
     if (!IgnoresCase(comp))
         return source.find(toCheck) != std::string_view::npos;
-    auto same = [](char a, char b) { return FoldCase(a) == FoldCase(b); };
-    return std::search(source.begin(), source.end(), toCheck.begin(), toCheck.end(), same) != source.end();
+    return Engine::Utf8::FoldCase(source).find(Engine::Utf8::FoldCase(toCheck)) != std::string::npos;
 }
 
 std::string StringExtensions::Extract(std::string_view source, std::string_view starter,

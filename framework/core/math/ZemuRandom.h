@@ -402,12 +402,15 @@ private:
     {
         return std::vector<ItemOf<C>>(std::ranges::begin(collection), std::ranges::end(collection));
     }
-    /// Removes the element at position from the collection and returns it.
+    /// Returns the element at position and removes the first element equal to it, as the list helper's
+    /// Extract does (an earlier equal element goes in its place).
     template <class C>
     static ItemOf<C> Extract(C& collection, int position)
     {
         auto at = std::ranges::next(collection.begin(), position);
-        ItemOf<C> item = std::move(*at);
+        ItemOf<C> item = *at;
+        if constexpr (std::equality_comparable<ItemOf<C>>)
+            at = std::ranges::find(collection, item);
         collection.erase(at);
         return item;
     }

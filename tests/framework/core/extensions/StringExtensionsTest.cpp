@@ -108,4 +108,12 @@ TEST(StringExtensions, ContainsFollowsTheComparisonRule)
     EXPECT_FALSE(StringExtensions::Contains("", "a", StringComparison::OrdinalIgnoreCase));
 }
 
+TEST(StringExtensions, IgnoringCaseFoldsEveryLetterNotOnlyLatinOnes)
+{
+    EXPECT_TRUE(StringExtensions::Contains("Über alles", "über", StringComparison::OrdinalIgnoreCase));
+    EXPECT_TRUE(StringExtensions::Contains("ΣΟΦΙΑ", "σοφ", StringComparison::InvariantCultureIgnoreCase));
+    EXPECT_TRUE(StringExtensions::Contains("Ärger", "äRGER", StringComparison::CurrentCultureIgnoreCase));
+    EXPECT_FALSE(StringExtensions::Contains("Über", "über", StringComparison::Ordinal));
+}
+
 } // namespace

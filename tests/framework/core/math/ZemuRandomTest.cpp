@@ -270,6 +270,22 @@ TEST_F(ZemuRandomTest, PickAndRemoveTakesTheElementOut)
     EXPECT_THAT(ZemuRandom::PickAndRemoveMultiple(to, 0), IsEmpty());
 }
 
+TEST_F(ZemuRandomTest, PickAndRemoveTakesOutTheFirstElementEqualToThePick)
+{
+    // Each pick of a later 'a' still removes the first one, so the order of what stays shows it.
+    for (int seed = 0; seed < 20; ++seed)
+    {
+        Random::InitState(seed);
+        std::vector<std::string> items{"a", "b", "a", "b"};
+        std::string picked = ZemuRandom::PickAndRemove(items);
+        EXPECT_THAT(items, picked == "a" ? ElementsAre("b", "a", "b") : ElementsAre("a", "a", "b"));
+
+        std::vector<std::string> many{"a", "b", "a", "b"};
+        std::vector<std::string> removed = ZemuRandom::PickAndRemoveMultiple(many, 1);
+        EXPECT_THAT(many, removed[0] == "a" ? ElementsAre("b", "a", "b") : ElementsAre("a", "a", "b"));
+    }
+}
+
 TEST_F(ZemuRandomTest, RemovingPicksRaiseAndLeaveTheCollectionIntact)
 {
     const std::vector<int> readOnly{1, 2, 3};
