@@ -1,6 +1,7 @@
 #include "framework/ui/layout/XDynamicGrid.h"
 #include "framework/ui/layout/XFixedGrid.h"
 #include "framework/ui/layout/XGridLayout.h"
+#include "framework/ui/layout/XRelativeLayout.h"
 #include "framework/ui/registration/ZemuUiTypes.h"
 
 #include "engine/core/Runtime.h"
@@ -91,9 +92,16 @@ void DynamicGrid(benchmark::State& state)
             { object.AddComponent<Zemu::UI::Layout::XDynamicGrid>()->SetConstraintAmount(columns); });
 }
 
+void RelativeLayout(benchmark::State& state)
+{
+    Rebuild(state, [](SceneObject& object, int)
+            { object.AddComponent<Zemu::UI::Layout::XRelativeLayout>()->DistributeEvenly(); });
+}
+
 } // namespace
 
 BENCHMARK(StockGrid)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FixedGrid)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GridLayout)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DynamicGrid)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RelativeLayout)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,7 @@
 #include "framework/ui/layout/XDynamicGrid.h"
 #include "framework/ui/layout/XFixedGrid.h"
 #include "framework/ui/layout/XGridLayout.h"
+#include "framework/ui/layout/XRelativeLayout.h"
 
 #include "engine/reflection/TypeInfo.h"
 
@@ -47,6 +48,7 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<UI::Layout::XDynamicGrid>();
     Engine::TypeInfo::Of<UI::Layout::XFixedGrid>();
     Engine::TypeInfo::Of<UI::Layout::XGridLayout>();
+    Engine::TypeInfo::Of<UI::Layout::XRelativeLayout>();
     Engine::TypeInfo::Of<UI::XButton>();
     Engine::TypeInfo::Of<UI::XButtonHold>();
     Engine::TypeInfo::Of<UI::XToggleGroup>();

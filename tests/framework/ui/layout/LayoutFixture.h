@@ -53,9 +53,11 @@ protected:
         canvas->AddComponent<Engine::Canvas>();
     }
 
-    /// A group of width x height at the canvas's corner with one child per size, named "C0", "C1"...
+    /// A group of width x height at the canvas's corner with one child per size, named "C0", "C1"...; it
+    /// replaces the group and the children of an earlier call.
     RectTransform* Group(float width, float height, const std::vector<Engine::Vector2>& childSizes)
     {
+        children.clear();
         group = Support::PlaceRect("Group", canvas, 0, 0, width, height);
         for (std::size_t i = 0; i < childSizes.size(); ++i)
             children.push_back(Support::PlaceRect("C" + std::to_string(i), group->GetSceneObject(), 0, 0,
