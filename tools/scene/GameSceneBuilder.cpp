@@ -42,6 +42,8 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/sound/SoundHolder.h"
 #include "game/sound/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialStep.h"
 #include "game/ui/AnimatedText.h"
 #include "game/ui/AutoFadeUI.h"
 #include "game/ui/ButtonAnimation.h"
@@ -67,6 +69,8 @@ const Engine::Color ACCENT{1.0f, 0.80f, 0.25f, 1};
 constexpr float ROW_HEIGHT = 160;
 constexpr float ROW_SPACING = 30;
 constexpr int ESCAPE = 27;
+/// Above a tile's pipes and marks, below the loose bodies and the ball.
+constexpr int ORDER_GLOW = 6;
 
 Engine::Json Sprite(const char* path)
 {
@@ -376,7 +380,10 @@ void GameSceneBuilder::GameScreen(SceneNode& canvas)
                                                      {"preserveAspect", true}});
         buttons[i] = button.Add<Engine::Button>({{"targetGraphic", Ref(image)}});
         button.Add<Brindlet::UI::AutoFadeUI>({{"_fadeDuration", 0.3f}, {"_childFadeDelay", 0.0f}});
-        button.Add<Brindlet::UI::ButtonAnimation>({{"_target", Ref(button.TransformId())}, {"_type", 0}});
+        // The tutorial pulses the rotate buttons, and the restart button pulses when no move is left: they
+        // stay pressable while they pulse.
+        button.Add<Brindlet::UI::ButtonAnimation>(
+            {{"_target", Ref(button.TransformId())}, {"_type", 0}, {"_disableDuringAnimation", false}});
         if (i == 0)
             button.Add<SoundHolder>({{"_clip", Sound("BoardRotate")}});
         else
@@ -384,8 +391,8 @@ void GameSceneBuilder::GameScreen(SceneNode& canvas)
     }
     SceneNode& restart =
         Button(bottom, "RestartButton", "end_restart", {0, -760}, {300, 130}, m_controller, "RestartLevel");
-    long long pulse =
-        restart.Add<Brindlet::UI::ButtonAnimation>({{"_target", Ref(restart.TransformId())}, {"_type", 0}});
+    long long pulse = restart.Add<Brindlet::UI::ButtonAnimation>(
+        {{"_target", Ref(restart.TransformId())}, {"_type", 0}, {"_disableDuringAnimation", false}});
     SceneNode& counter = screen.UiAt("MoveCounter", {0, 560}, {400, 120});
     counter.Add<Engine::RichTextLabel>(
         {{"text", ""}, {"fontSize", 90}, {"alignment", 4}, {"color", Col(ACCENT)}});
@@ -409,6 +416,41 @@ void GameSceneBuilder::GameScreen(SceneNode& canvas)
     m_controllerNode->Set(m_controller, "_rotateRightButton", Ref(buttons[1]));
     m_controllerNode->Set(m_controller, "_globalRotCounter", Ref(moves));
     m_controllerNode->Set(m_controller, "_ingameRestartButtonSizeAnimation", Ref(pulse));
+    Tutorial(screen);
+}
+
+void GameSceneBuilder::Tutorial(SceneNode& screen)
+{
+    // The first level is solved by turning the board to 180 degrees: two tile turns, a board turn, a look at
+    // the counter, then the end, or the messed-up step and the restart when the board turned the wrong way.
+    const std::pair<const char*, TutorialStep> steps[] = {
+        {"tutorial_tile_rotation_1", TutorialStep::TileRotation},
+        {"tutorial_tile_rotation_2", TutorialStep::TileRotation},
+        {"tutorial_grid_rotation", TutorialStep::GridRotation},
+        {"tutorial_move_count", TutorialStep::KeepAnEyeOnMoveCount},
+        {"tutorial_end", TutorialStep::End},
+        {"tutorial_messed_up", TutorialStep::MessedUp},
+        {"tutorial_restart", TutorialStep::Restart},
+    };
+    Engine::Json moves = Engine::Json::array();
+    for (const auto& [key, step] : steps)
+        moves.push_back({{"text", Text(key)}, {"step", static_cast<int>(step)}});
+
+    // Between the board and the bottom buttons; each step sets the key.
+    SceneNode& line = Label(screen, "TutorialText", "", {0, -480}, {960, 180}, 52, false);
+    long long label = line.Add<Zemu::Localization::LocalizedLabel>();
+    SceneNode& tutorial = Root("Tutorial");
+    SceneNode& templates = tutorial.Child("Templates");
+    templates.SetActive(false);
+    Engine::Color glowColor = ACCENT;
+    glowColor.a = 0;
+    long long glow = templates.Child("GlowTile")
+                         .Add<Engine::SpriteRenderer>({{"sprite", Sprite(Engine::VectorSprites::FRAME)},
+                                                       {"color", Col(glowColor)},
+                                                       {"sortingOrder", ORDER_GLOW}});
+    long long manager = tutorial.Add<TutorialManager>(
+        {{"_tutorialMoves", moves}, {"_glowTileTemplate", Ref(glow)}, {"_tutorialText", Ref(label)}});
+    m_controllerNode->Set(m_controller, "_tutorial", Ref(manager));
 }
 
 void GameSceneBuilder::EndScreens(SceneNode& canvas)

@@ -42,6 +42,9 @@ private:
     void LevelMenu(SceneNode& menus);
     void Displays(SceneNode& canvas);
     void GameScreen(SceneNode& canvas);
+    /// The first level's tutorial: its steps and texts, the glow laid over tiles and its line of text on
+    /// the game screen.
+    void Tutorial(SceneNode& screen);
     void EndScreens(SceneNode& canvas);
     void Dialog(SceneNode& canvas);
     void LoadingScreen();

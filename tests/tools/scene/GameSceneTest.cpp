@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/registration/EngineTypes.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Headless.h"
 #include "engine/rendering/RenderSystem.h"
 #include "engine/rendering/Screen.h"
@@ -14,10 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "framework/core/registration/ZemuCoreTypes.h"
 #include "game/board/LevelGrid.h"
 #include "game/flow/GameController.h"
 #include "game/registration/GameTypes.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include "support/TempDataFolder.h"
 
@@ -88,6 +91,15 @@ protected:
         InputSystem::Current().Script().Click({screen.x, screen.y}, 0, ScriptedInput::NextFrame());
         Seconds(3 * FRAME);
     }
+    /// Taps the active world object named name where the main camera shows it and lets the tap be taken.
+    void Tap(const std::string& name)
+    {
+        SceneObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        Vector3 screen = Camera::Main()->WorldToScreenPoint(object->GetTransform()->Position());
+        InputSystem::Current().Script().Click({screen.x, screen.y}, 0, ScriptedInput::NextFrame());
+        Seconds(3 * FRAME);
+    }
     GameController& Controller() const { return *GameController::Instance.Get(); }
 
     Support::TempDataFolder data;
@@ -129,13 +141,24 @@ TEST_F(GameSceneTest, LeadsFromTheLoadingScreenThroughTheMenusToTheWonFirstLevel
     ASSERT_NE(Find("MoveCounter"), nullptr);
     EXPECT_EQ(Find("Menus"), nullptr);
 
-    // The first level is solved by two turns of the board to the left.
+    // The first level teaches first: two tile turns (the crossing in the middle, which turning leaves as it
+    // is) bring the rotate buttons in. Then it is solved by two turns of the board to the left.
+    TutorialManager* tutorial = TutorialManager::Instance.Get();
+    ASSERT_TRUE(tutorial && tutorial->IsTeaching());
+    EXPECT_EQ(Find("RotateLeftButton"), nullptr);
+    ASSERT_NE(Find("TutorialText"), nullptr);
+    EXPECT_EQ(Find("TutorialText")->GetComponent<RichTextLabel>()->Text(), "Tap a tile to turn it.");
+    Tap("Tile_1_1");
+    Seconds(0.5);
+    Tap("Tile_1_1");
+    Seconds(1);
     Click("RotateLeftButton");
     Seconds(2);
     Click("RotateLeftButton");
     Seconds(6);
     EXPECT_NE(Find("EndScreen"), nullptr);
     EXPECT_TRUE(Controller().HasLevelTrophy(0, 0));
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::End);
     EXPECT_EQ(Controller().JewelCount(), GameController::JEWELS_PER_LEVEL_GAIN);
     EXPECT_THAT(capture.Messages(LogLevel::Error), ::testing::IsEmpty());
 }
