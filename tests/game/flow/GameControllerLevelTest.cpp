@@ -66,6 +66,21 @@ TEST_F(GameControllerLevel, ALoadedLevelIsPlacedInTheNextFrameWithItsBallAndLimi
     EXPECT_THAT(ball->GetTransform()->LocalPosition(), IsNear(Vector3(0, 0, 0)));
 }
 
+TEST_F(GameControllerLevel, FromTheMenusALevelIsPlacedOnlyOnceTheyHaveFadedOut)
+{
+    menus->FadeIn(0);
+    GameSeconds(FADE + FRAME);
+    ASSERT_EQ(menus->Alpha(), 1);
+    menus->FadeOut(0);
+    controller->SetCurrentLevel(0, 1);
+    controller->LoadLevel(true);
+    GameSeconds(FADE - 2 * FRAME);
+    EXPECT_EQ(Level(), nullptr) << "the menus are still fading";
+    GameSeconds(3 * FRAME);
+    EXPECT_NE(Level(), nullptr);
+    EXPECT_FALSE(Shown(menus));
+}
+
 TEST_F(GameControllerLevel, ALimitOfThreeCountsDownWithTheWordForOneOrMoreMoves)
 {
     Play(0, 0);
