@@ -130,6 +130,17 @@ long long FindComponent(const Engine::Json& object, const std::string& type)
     return -1;
 }
 
+/// The languages the localization folder holds, in the language menu's order.
+Engine::Json OfferedLanguages()
+{
+    using Zemu::Localization::Language;
+    Engine::Json languages = Engine::Json::array();
+    for (Language language : {Language::English, Language::German, Language::French, Language::Italian,
+                              Language::Spanish, Language::Dutch})
+        languages.push_back(static_cast<int>(language));
+    return languages;
+}
+
 } // namespace
 
 GameSceneBuilder::GameSceneBuilder() = default;
@@ -319,8 +330,7 @@ void GameSceneBuilder::LanguageMenu(SceneNode& menus)
     long long languageMenu = menu.Add<::LanguageMenu>();
     SceneNode& list = List(menu, languageMenu, "SwitchToSelectedLanguage");
     menu.Set(languageMenu, "_scrollList", Ref(list.ComponentId<Brindlet::UI::ScrollList>()));
-    menu.Set(languageMenu, "_supportedLanguages",
-             Engine::Json::array({"English", "German", "French", "Italian", "Spanish", "Dutch"}));
+    menu.Set(languageMenu, "_supportedLanguages", OfferedLanguages());
     m_languageMenu = &menu;
     m_languageMenuId = languageMenu;
     BackButton(menu, m_controller, "BackButton");
@@ -665,7 +675,7 @@ SceneNode& GameSceneBuilder::List(SceneNode& menu, long long target, const std::
 {
     // The selection line runs across the list's centre: the container hangs from it at anchored y 0 (the
     // first row on the line) and its rows hang below one another; the selected row fills the selection area.
-    SceneNode& list = menu.UiAt("List", {0, 100}, {WIDTH, 1100});
+    SceneNode& list = menu.UiAt("List", {0, 250}, {WIDTH, 1300});
     SceneNode& items = list.UiAt("Items", {}, {800, 0});
     items.SetTransform("pivot", Vec({0.5f, 1}));
     items.Add<Engine::VerticalLayoutGroup>({{"spacing", ROW_SPACING},
@@ -725,7 +735,7 @@ SceneNode& GameSceneBuilder::CounterGroup(SceneNode& parent, const std::string& 
     SceneNode& group = Panel(parent, name);
     SceneNode& box = group.UiAt("Icon", position + Vector2(-70, 0), {80, 80});
     box.Add<Engine::Image>({{"sprite", Sprite(icon)}, {"color", Col(ACCENT)}, {"preserveAspect", true}});
-    SceneNode& count = group.UiAt("Count", position + Vector2(60, 0), {200, 90});
+    SceneNode& count = group.UiAt("Count", position + Vector2(80, 0), {240, 90});
     count.Add<Engine::RichTextLabel>(
         {{"text", "0"}, {"fontSize", 64}, {"alignment", 4}, {"color", Col(TEXT)}});
     m_counters[name] = count.Add<Brindlet::UI::AnimatedText>();
