@@ -62,8 +62,8 @@ void CustomizationShop::OnEnable()
 
 Engine::Routine CustomizationShop::WaitForList()
 {
-    Engine::Ref<Brindlet::UI::ScrollList> list = m_scrollList;
-    co_await Engine::Wait::Until([list] { return !list || list->Ready(); });
+    co_await Engine::Wait::Until([this] { return !m_scrollList || m_scrollList->Ready(); });
+    Brindlet::UI::ScrollList* list = m_scrollList.Get();
     if (!list)
         co_return;
     list->ScrollToIndex(m_currentlySelectedItem);
