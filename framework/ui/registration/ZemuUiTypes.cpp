@@ -1,5 +1,8 @@
 #include "framework/ui/registration/ZemuUiTypes.h"
 
+#include "framework/ui/animation/AnimatedText.h"
+#include "framework/ui/animation/CircularLoadingAnimation.h"
+#include "framework/ui/animation/MultiDigitDisplay.h"
 #include "framework/ui/animation/UIAnimationController.h"
 #include "framework/ui/animation/UIAnimationControllerAutomation.h"
 #include "framework/ui/animation/XFade.h"
@@ -30,6 +33,9 @@ namespace Zemu
 
 void RegisterZemuUiTypes()
 {
+    Engine::TypeInfo::Of<UI::Animation::AnimatedText>();
+    Engine::TypeInfo::Of<UI::Animation::CircularLoadingAnimation>();
+    Engine::TypeInfo::Of<UI::Animation::MultiDigitDisplay>();
     Engine::TypeInfo::Of<UI::Animation::UIAnimationController>();
     Engine::TypeInfo::Of<UI::Animation::UIAnimationControllerAutomation>();
     Engine::TypeInfo::Of<UI::Animation::XFade>();
