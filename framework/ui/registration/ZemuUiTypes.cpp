@@ -18,6 +18,9 @@
 #include "framework/ui/colors/IndexedColor_XButton.h"
 #include "framework/ui/controls/XButton.h"
 #include "framework/ui/controls/XButtonHold.h"
+#include "framework/ui/controls/XPagination.h"
+#include "framework/ui/controls/XScrollbar.h"
+#include "framework/ui/controls/XSlider.h"
 #include "framework/ui/controls/XToggleGroup.h"
 #include "framework/ui/effects/GradientEffect.h"
 #include "framework/ui/layout/ParentLayoutNotifier.h"
@@ -57,6 +60,9 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<UI::Layout::XRelativeLayout>();
     Engine::TypeInfo::Of<UI::XButton>();
     Engine::TypeInfo::Of<UI::XButtonHold>();
+    Engine::TypeInfo::Of<UI::XPagination>();
+    Engine::TypeInfo::Of<UI::XScrollbar>();
+    Engine::TypeInfo::Of<UI::XSlider>();
     Engine::TypeInfo::Of<UI::XToggleGroup>();
 }
 
