@@ -16,8 +16,12 @@
 #include "framework/ui/colors/IndexedColor_Graphic.h"
 #include "framework/ui/colors/IndexedColor_Selectable.h"
 #include "framework/ui/colors/IndexedColor_XButton.h"
+#include "framework/ui/controls/ScrollList.h"
+#include "framework/ui/controls/ScrollListEntry.h"
+#include "framework/ui/controls/SelectionGrid.h"
 #include "framework/ui/controls/XButton.h"
 #include "framework/ui/controls/XButtonHold.h"
+#include "framework/ui/controls/XFeedbackInputField.h"
 #include "framework/ui/controls/XPagination.h"
 #include "framework/ui/controls/XScrollbar.h"
 #include "framework/ui/controls/XSlider.h"
@@ -60,6 +64,10 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<UI::Layout::XRelativeLayout>();
     Engine::TypeInfo::Of<UI::XButton>();
     Engine::TypeInfo::Of<UI::XButtonHold>();
+    Engine::TypeInfo::Of<UI::ScrollList>();
+    Engine::TypeInfo::Of<UI::ScrollListEntry>();
+    Engine::TypeInfo::Of<UI::SelectionGrid>();
+    Engine::TypeInfo::Of<UI::XFeedbackInputField>();
     Engine::TypeInfo::Of<UI::XPagination>();
     Engine::TypeInfo::Of<UI::XScrollbar>();
     Engine::TypeInfo::Of<UI::XSlider>();
