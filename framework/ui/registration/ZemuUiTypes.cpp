@@ -27,7 +27,15 @@
 #include "framework/ui/controls/XSlider.h"
 #include "framework/ui/controls/XToggleGroup.h"
 #include "framework/ui/effects/GradientEffect.h"
+#include "framework/ui/layout/CanvasAspectMatcher.h"
+#include "framework/ui/layout/ChildSizeFitter.h"
+#include "framework/ui/layout/LargestChildFitter.h"
+#include "framework/ui/layout/MonitoredRectTransform.h"
 #include "framework/ui/layout/ParentLayoutNotifier.h"
+#include "framework/ui/layout/RawImageAspectFitter.h"
+#include "framework/ui/layout/RectTransformData.h"
+#include "framework/ui/layout/RectTransformPropertySetter.h"
+#include "framework/ui/layout/SizeDeltaMatcher.h"
 #include "framework/ui/layout/XDynamicGrid.h"
 #include "framework/ui/layout/XFixedGrid.h"
 #include "framework/ui/layout/XGridLayout.h"
@@ -57,6 +65,14 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<Colors::IndexedColor_Selectable>();
     Engine::TypeInfo::Of<Colors::IndexedColor_XButton>();
     Engine::TypeInfo::Of<UI::GradientEffect>();
+    Engine::TypeInfo::Of<UI::CanvasAspectMatcher>();
+    Engine::TypeInfo::Of<UI::ChildSizeFitter>();
+    Engine::TypeInfo::Of<UI::LargestChildFitter>();
+    Engine::TypeInfo::Of<UI::MonitoredRectTransform>();
+    Engine::TypeInfo::Of<UI::RawImageAspectFitter>();
+    Engine::TypeInfo::Of<UI::RectTransformData>();
+    Engine::TypeInfo::Of<UI::RectTransformPropertySetter>();
+    Engine::TypeInfo::Of<UI::SizeDeltaMatcher>();
     Engine::TypeInfo::Of<UI::Layout::ParentLayoutNotifier>();
     Engine::TypeInfo::Of<UI::Layout::XDynamicGrid>();
     Engine::TypeInfo::Of<UI::Layout::XFixedGrid>();
