@@ -87,6 +87,16 @@ Engine::Json Text(const std::string& key)
     return {{"_key", key}};
 }
 
+/// Animation-controller parameters: a trigger of each name.
+Engine::Json Triggers(std::initializer_list<const char*> names)
+{
+    Engine::Json parameters = Engine::Json::array();
+    for (const char* name : names)
+        parameters.push_back(
+            {{"name", name}, {"type", static_cast<int>(Engine::AnimatorParameterType::Trigger)}});
+    return parameters;
+}
+
 /// Adds offset to every id and reference of a written object, so that it can join another document.
 void Renumber(Engine::Json& value, long long offset)
 {
@@ -473,7 +483,7 @@ void GameSceneBuilder::EndScreens(SceneNode& canvas)
     SceneNode& subTitle = Label(end, "SubTitle", "", {0, 260}, {860, 90}, 48, false);
     SceneNode& trophy = end.UiAt("Trophy", {0, 90}, {200, 200});
     trophy.Add<Engine::Image>({{"sprite", Sprite(Engine::VectorSprites::TROPHY)}, {"color", Col(ACCENT)}});
-    long long trophyAnimator = trophy.Add<Engine::Animator>();
+    long long trophyAnimator = trophy.Add<Engine::Animator>({{"parameters", Triggers({"Win"})}});
     long long trophySound = trophy.Add<SoundHolder>({{"_clip", Sound("TrophyWin")}});
     SceneNode& jewels = Panel(end, "JewelGain", false, false);
     Label(jewels, "Text", "victory_jewels", {0, -60}, {860, 80}, 48);
@@ -504,7 +514,7 @@ void GameSceneBuilder::EndScreens(SceneNode& canvas)
     SceneNode& unlocked = Label(unlock, "UnlockedPart", "", {0, 0}, {900, 160}, 100, false);
     SceneNode& lock = unlock.UiAt("Lock", {0, -300}, {200, 200});
     lock.Add<Engine::Image>({{"sprite", Sprite(Engine::VectorSprites::LOCK)}, {"color", Col(ACCENT)}});
-    long long animator = lock.Add<Engine::Animator>();
+    long long animator = lock.Add<Engine::Animator>({{"parameters", Triggers({"Unlock"})}});
     BackButton(unlock, m_controller, "BackButton");
     m_controllerNode->Set(m_controller, "_partUnlockScreen",
                           Ref(unlock.ComponentId<Brindlet::UI::AutoFadeUI>()));
