@@ -28,6 +28,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/MoveCounter.h"
 #include "game/input/GamepadConnectionManager.h"
+#include "game/input/GamepadCursor.h"
 #include "game/menus/CanvasAspectMatcher.h"
 #include "game/menus/Credits.h"
 #include "game/menus/EndScreen.h"
@@ -71,6 +72,8 @@ constexpr float ROW_SPACING = 30;
 constexpr int ESCAPE = 27;
 /// Above a tile's pipes and marks, below the loose bodies and the ball.
 constexpr int ORDER_GLOW = 6;
+/// Above everything on the board.
+constexpr int ORDER_CURSOR = 20;
 
 Engine::Json Sprite(const char* path)
 {
@@ -163,6 +166,7 @@ Engine::Json GameSceneBuilder::Build()
     LoadingScreen();
     BlockingColliders();
     RowTemplates();
+    GamepadCursorTemplate();
     Engine::Json objects = Engine::Json::array();
     for (const std::unique_ptr<SceneNode>& root : m_roots)
         objects.push_back(root->Write());
@@ -616,6 +620,16 @@ void GameSceneBuilder::RowTemplates()
     m_controllerNode->Set(m_controller, "_ballTemplate",
                           Ref(FindComponent(ball, Engine::TypeInfo::Of<PlayerBall>().QualifiedName())));
     m_templates->AddWritten(std::move(ball));
+}
+
+void GameSceneBuilder::GamepadCursorTemplate()
+{
+    SceneNode& cursor = m_templates->Child("GamepadCursor");
+    cursor.Add<Engine::SpriteRenderer>({{"sprite", Sprite(Engine::VectorSprites::FRAME)},
+                                        {"color", Col(TEXT)},
+                                        {"sortingOrder", ORDER_CURSOR}});
+    long long component = cursor.Add<GamepadCursor>({{"_movementTimeoutDuration", 0.2f}});
+    m_controllerNode->Set(m_controller, "_gamepadCursorTemplate", Ref(component));
 }
 
 // Pieces

@@ -50,6 +50,8 @@ private:
     void LoadingScreen();
     void BlockingColliders();
     void RowTemplates();
+    /// The cursor the game controller lays on the board while a gamepad is connected.
+    void GamepadCursorTemplate();
 
     // Pieces
     SceneNode& Root(const std::string& name, bool rect = false);

@@ -19,9 +19,11 @@
 #include "framework/core/registration/ZemuCoreTypes.h"
 #include "game/board/LevelGrid.h"
 #include "game/flow/GameController.h"
+#include "game/input/GamepadCursor.h"
 #include "game/registration/GameTypes.h"
 #include "game/tutorial/TutorialManager.h"
 
+#include "support/EngineMatchers.h"
 #include "support/TempDataFolder.h"
 
 #include <gmock/gmock.h>
@@ -161,6 +163,29 @@ TEST_F(GameSceneTest, LeadsFromTheLoadingScreenThroughTheMenusToTheWonFirstLevel
     EXPECT_EQ(tutorial->CurrentStep(), TutorialStep::End);
     EXPECT_EQ(Controller().JewelCount(), GameController::JEWELS_PER_LEVEL_GAIN);
     EXPECT_THAT(capture.Messages(LogLevel::Error), ::testing::IsEmpty());
+}
+
+TEST_F(GameSceneTest, AGamepadConnectedDuringALevelLaysItsCursorOnTheStartTile)
+{
+    Load();
+    Seconds(4);
+    Click("PlayButton");
+    Seconds(1.5);
+    Click("Part_01");
+    Seconds(1.5);
+    Click("Level_001");
+    Seconds(2);
+    ASSERT_NE(Controller().CurrentLevel.Get(), nullptr);
+    EXPECT_EQ(Controller().PlacedGamepadCursor(), nullptr);
+
+    InputSystem::Current().Script().ConnectJoystick(1, "Test Pad", ScriptedInput::NextFrame());
+    Seconds(0.2);
+    GamepadCursor* cursor = Controller().PlacedGamepadCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_TRUE(cursor->GetSceneObject()->ActiveInHierarchy());
+    // The first level's start tile is the middle one of the bottom row.
+    ASSERT_NE(Find("Tile_1_0"), nullptr);
+    EXPECT_THAT(cursor->GetTransform()->Position(), IsNear(Find("Tile_1_0")->GetTransform()->Position()));
 }
 
 } // namespace
