@@ -21,7 +21,10 @@
 #include "framework/core/singletons/XSingletonActivator.h"
 #include "game/board/PlayerBall.h"
 #include "game/board/TileReplacementCollidersManager.h"
+#include "game/customization/BallColorShop.h"
+#include "game/customization/ColorSchemeShop.h"
 #include "game/customization/CustomizationManager.h"
+#include "game/customization/CustomizationShopEntry.h"
 #include "game/customization/SO_ShopCatalog.h"
 #include "game/effects/RippleImageEffect.h"
 #include "game/flow/AdsManager.h"
@@ -167,6 +170,7 @@ Engine::Json GameSceneBuilder::Build()
     BlockingColliders();
     RowTemplates();
     GamepadCursorTemplate();
+    ShopEntryTemplate();
     Engine::Json objects = Engine::Json::array();
     for (const std::unique_ptr<SceneNode>& root : m_roots)
         objects.push_back(root->Write());
@@ -312,6 +316,7 @@ void GameSceneBuilder::ShopMenu(SceneNode& menus)
     BackButton(schemeShop, shopMenu, "BackToMainShop");
     SceneNode& ballShop = Menu(menus, "BallColorShop", "shop_ball_colors", false);
     BackButton(ballShop, shopMenu, "BackToMainShop");
+    Shops(schemeShop, ballShop);
     shop.Set(shopMenu, "_mainShop", Ref(shop.ComponentId<Brindlet::UI::AutoFadeUI>()));
     shop.Set(shopMenu, "_colorSchemeShop", Ref(schemeShop.ComponentId<Brindlet::UI::AutoFadeUI>()));
     shop.Set(shopMenu, "_ballColorShop", Ref(ballShop.ComponentId<Brindlet::UI::AutoFadeUI>()));
@@ -319,6 +324,19 @@ void GameSceneBuilder::ShopMenu(SceneNode& menus)
     shop.Set(shopMenu, "_colorSchemeButton", Ref(schemes->TransformId()));
     shop.Set(shopMenu, "_ballColorButton", Ref(balls->TransformId()));
     m_controllerNode->Set(m_controller, "_shopMenu", Ref(shopMenu));
+}
+
+void GameSceneBuilder::Shops(SceneNode& schemeShop, SceneNode& ballShop)
+{
+    for (auto [panel, type] : {std::pair{&schemeShop, &Engine::TypeInfo::Of<ColorSchemeShop>()},
+                               std::pair{&ballShop, &Engine::TypeInfo::Of<BallColorShop>()}})
+    {
+        long long shop = panel->Add(type->QualifiedName(),
+                                    {{"_shopCatalog", Resource("Shop/Catalog", "SO_ShopCatalog")}}, true);
+        SceneNode& list = List(*panel, shop, "OnSelectCurrentItem");
+        panel->Set(shop, "_scrollList", Ref(list.ComponentId<Brindlet::UI::ScrollList>()));
+        m_shops.emplace_back(panel, shop);
+    }
 }
 
 void GameSceneBuilder::CreditsMenu(SceneNode& menus)
@@ -630,6 +648,21 @@ void GameSceneBuilder::GamepadCursorTemplate()
                                         {"sortingOrder", ORDER_CURSOR}});
     long long component = cursor.Add<GamepadCursor>({{"_movementTimeoutDuration", 0.2f}});
     m_controllerNode->Set(m_controller, "_gamepadCursorTemplate", Ref(component));
+}
+
+void GameSceneBuilder::ShopEntryTemplate()
+{
+    SceneNode& row =
+        m_templates->Ui("CustomizationShopEntry", {0.5f, 1}, {0.5f, 1}, {}, {800, ROW_HEIGHT}, {0.5f, 1});
+    row.Add<Engine::Image>(
+        {{"sprite", Sprite(Engine::VectorSprites::ROUNDED)}, {"color", Col(ROW)}, {"type", 1}});
+    SceneNode& name = Label(row, "Name", "", {-110, 0}, {520, 120}, 60, false);
+    SceneNode& status = Label(row, "Status", "", {270, 0}, {220, 120}, 56, false);
+    long long entry =
+        row.Add<CustomizationShopEntry>({{"_name", Ref(name.ComponentId<Engine::RichTextLabel>())},
+                                         {"_status", Ref(status.ComponentId<Engine::RichTextLabel>())}});
+    for (auto [panel, shop] : m_shops)
+        panel->Set(shop, "_entryTemplate", Ref(entry));
 }
 
 // Pieces

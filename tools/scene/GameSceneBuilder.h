@@ -36,6 +36,9 @@ private:
     void MainMenu(SceneNode& menus);
     void OptionsMenu(SceneNode& menus);
     void ShopMenu(SceneNode& menus);
+    /// The colour-scheme and ball-colour shops in their panels: each a selection list of the catalog's
+    /// items of its kind; their row template comes with the other templates (ShopEntryTemplate).
+    void Shops(SceneNode& schemeShop, SceneNode& ballShop);
     void CreditsMenu(SceneNode& menus);
     void LanguageMenu(SceneNode& menus);
     void PartMenu(SceneNode& menus);
@@ -52,6 +55,8 @@ private:
     void RowTemplates();
     /// The cursor the game controller lays on the board while a gamepad is connected.
     void GamepadCursorTemplate();
+    /// The row of the shops: the item's name and its status (equipped, bought or price).
+    void ShopEntryTemplate();
 
     // Pieces
     SceneNode& Root(const std::string& name, bool rect = false);
@@ -89,6 +94,8 @@ private:
     SceneNode* m_templates = nullptr;
     SceneNode* m_languageMenu = nullptr;
     long long m_languageMenuId = 0;
+    /// The shops' panels and components, given their row template last.
+    std::vector<std::pair<SceneNode*, long long>> m_shops;
     /// The animated number of each counter group, by the group's name.
     std::map<std::string, long long> m_counters;
 };

@@ -18,6 +18,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "framework/core/registration/ZemuCoreTypes.h"
 #include "game/board/LevelGrid.h"
+#include "game/customization/CustomizationManager.h"
+#include "game/customization/SO_ColorScheme.h"
 #include "game/flow/GameController.h"
 #include "game/input/GamepadCursor.h"
 #include "game/registration/GameTypes.h"
@@ -87,7 +89,12 @@ protected:
     {
         SceneObject* object = Find(name);
         ASSERT_NE(object, nullptr) << name;
-        auto* rect = object->GetComponent<RectTransform>();
+        Click(*object);
+    }
+    /// Clicks the centre of the UI object and runs the frames that deliver it.
+    void Click(SceneObject& object)
+    {
+        auto* rect = object.GetComponent<RectTransform>();
         Vector2 centre = rect->Rect().Center();
         Vector3 screen = Canvas::LocalToScreen(*rect).MultiplyPoint3x4({centre.x, centre.y, 0});
         InputSystem::Current().Script().Click({screen.x, screen.y}, 0, ScriptedInput::NextFrame());
@@ -186,6 +193,41 @@ TEST_F(GameSceneTest, AGamepadConnectedDuringALevelLaysItsCursorOnTheStartTile)
     // The first level's start tile is the middle one of the bottom row.
     ASSERT_NE(Find("Tile_1_0"), nullptr);
     EXPECT_THAT(cursor->GetTransform()->Position(), IsNear(Find("Tile_1_0")->GetTransform()->Position()));
+}
+
+TEST_F(GameSceneTest, OpensTheColourSchemeShopFromTheMainMenuAndLeavesItWithTheSavedScheme)
+{
+    LogCapture capture;
+    Load();
+    Seconds(4);
+    Click("ShopButton");
+    Seconds(1.5);
+    Click("ColorSchemeRow");
+    Seconds(2);
+    SceneObject* shop = Find("ColorSchemeShop");
+    ASSERT_NE(shop, nullptr);
+    SceneObject* items = Find(*shop, "Items");
+    ASSERT_NE(items, nullptr);
+    std::vector<std::string> rows;
+    for (SceneObject* row : items->Children())
+        rows.push_back(Find(*row, "Name")->GetComponent<RichTextLabel>()->Text() + " " +
+                       Find(*row, "Status")->GetComponent<RichTextLabel>()->Text());
+    const std::string jewel = " <sprite=\"jewels\" index=0 tint=1>";
+    EXPECT_THAT(rows, ::testing::ElementsAre("Midnight X", "Sunrise 40" + jewel, "Forest 60" + jewel,
+                                             "Glacier 80" + jewel, "Aurora 150" + jewel, "Neon 200" + jewel));
+
+    // A tap on the second row brings it onto the selection line, which previews it.
+    Click(*items->Child(1));
+    Seconds(1);
+    CustomizationManager& manager = *CustomizationManager::Instance.Get();
+    EXPECT_EQ(manager.CurrentColorScheme()->Name(), "Sunrise");
+    SceneObject* back = Find(*shop, "BackButton");
+    ASSERT_NE(back, nullptr);
+    Click(*back);
+    Seconds(1.5);
+    EXPECT_EQ(Find("ColorSchemeShop"), nullptr);
+    EXPECT_EQ(manager.CurrentColorScheme()->Name(), "Midnight");
+    EXPECT_THAT(capture.Messages(LogLevel::Error), ::testing::IsEmpty());
 }
 
 } // namespace
