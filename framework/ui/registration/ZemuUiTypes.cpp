@@ -40,6 +40,9 @@
 #include "framework/ui/layout/XFixedGrid.h"
 #include "framework/ui/layout/XGridLayout.h"
 #include "framework/ui/layout/XRelativeLayout.h"
+#include "framework/ui/splines/XBezierAnchor.h"
+#include "framework/ui/splines/XBezierPoint.h"
+#include "framework/ui/splines/XBezierSpline.h"
 
 #include "engine/reflection/TypeInfo.h"
 
@@ -78,6 +81,9 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<UI::Layout::XFixedGrid>();
     Engine::TypeInfo::Of<UI::Layout::XGridLayout>();
     Engine::TypeInfo::Of<UI::Layout::XRelativeLayout>();
+    Engine::TypeInfo::Of<UI::Splines::XBezierAnchor>();
+    Engine::TypeInfo::Of<UI::Splines::XBezierPoint>();
+    Engine::TypeInfo::Of<UI::Splines::XBezierSpline>();
     Engine::TypeInfo::Of<UI::XButton>();
     Engine::TypeInfo::Of<UI::XButtonHold>();
     Engine::TypeInfo::Of<UI::ScrollList>();
