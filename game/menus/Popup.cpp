@@ -109,8 +109,10 @@ Engine::Routine Popup::AutoClose(float autoCloseAfterTime, Callback onClosed)
 {
     Engine::Ref<Brindlet::UI::AutoFadeUI> wrapper = m_wrapper;
     // Closing the dialog by any other way ends the wait too.
-    co_await Engine::Wait::Until([this, wrapper]
-                                 { return !Open() || wrapper.Get()->Alpha() == wrapper.Get()->MaxAlpha(); });
+    // Built before the co_await: a temporary holding a handle there is destroyed twice by some compilers.
+    Engine::Wait shown = Engine::Wait::Until(
+        [this, wrapper] { return !Open() || wrapper.Get()->Alpha() == wrapper.Get()->MaxAlpha(); });
+    co_await std::move(shown);
     if (Open())
     {
         co_await Engine::Wait::Until([this, end = Engine::Time::GameTime() + autoCloseAfterTime]
