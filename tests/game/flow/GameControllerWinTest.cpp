@@ -1,6 +1,7 @@
 #include "game/flow/GameController.h"
 
 #include "game/board/EndTile.h"
+#include "game/menus/Popup.h"
 
 #include "game/flow/LevelFixture.h"
 
@@ -115,6 +116,23 @@ TEST_F(GameControllerWin, AFirstWinShowsTheEndScreenThenTheJewelGainAndTheNewTro
     Until(shown, 3 + FADE + FRAME);
     EXPECT_FALSE(Shown(jewelGain)) << "the jewel gain fades out at 3 s";
     EXPECT_TRUE(Shown(endScreen));
+}
+
+TEST_F(GameControllerWin, AWinClosesAnOpenDialog)
+{
+    SceneObject* dialog = SceneObject::Create("Dialog");
+    dialog->SetActive(false);
+    AutoFadeUI* wrapper = Panel("Wrapper", dialog);
+    auto* popup = dialog->AddComponent<Popup>();
+    StoredFields::SetField(popup, "_wrapper", Ref<AutoFadeUI>(wrapper));
+    dialog->SetActive(true);
+    StartLevelController();
+    popup->ShowPopup(Zemu::Localization::LocalizedString("part"));
+    GameSeconds(FADE + FRAME);
+    ASSERT_TRUE(popup->Open());
+    double goal = PlayUntilGoal(0, 0);
+    Until(goal, FADE + 2 * FRAME);
+    EXPECT_FALSE(popup->Open()) << "the dialog fades out from the win on";
 }
 
 TEST_F(GameControllerWin, WinningALevelAgainWritesNothing)
