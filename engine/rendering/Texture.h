@@ -31,6 +31,9 @@ public:
     void SetFilter(FilterMode filter);
 
     // Pixels
+    /// False for a picture whose pixels code may not read (drawing still uses them); true by default.
+    bool IsReadable() const { return m_isReadable; }
+    void SetReadable(bool readable) { m_isReadable = readable; }
     /// Coordinates outside the picture are clamped to its edge; an empty picture gives transparent black.
     Color32 GetPixel(int x, int y) const;
     /// Outside the picture nothing happens.
@@ -54,6 +57,7 @@ private:
     std::vector<Color32> m_pixels;
     FilterMode m_filter = FilterMode::Bilinear;
     unsigned m_version = 0;
+    bool m_isReadable = true;
 };
 
 } // namespace Engine

@@ -19,6 +19,8 @@
 #include "framework/ui/controls/ScrollList.h"
 #include "framework/ui/controls/ScrollListEntry.h"
 #include "framework/ui/controls/SelectionGrid.h"
+#include "framework/ui/colors/ColorableApplier.h"
+#include "framework/ui/colors/ColorableGraphic.h"
 #include "framework/ui/controls/XButton.h"
 #include "framework/ui/controls/XButtonHold.h"
 #include "framework/ui/controls/XFeedbackInputField.h"
@@ -26,6 +28,7 @@
 #include "framework/ui/controls/XScrollbar.h"
 #include "framework/ui/controls/XSlider.h"
 #include "framework/ui/controls/XToggleGroup.h"
+#include "framework/ui/effects/GenerateAngledRectTexture.h"
 #include "framework/ui/effects/GradientEffect.h"
 #include "framework/ui/layout/CanvasAspectMatcher.h"
 #include "framework/ui/layout/ChildSizeFitter.h"
@@ -43,6 +46,8 @@
 #include "framework/ui/splines/XBezierAnchor.h"
 #include "framework/ui/splines/XBezierPoint.h"
 #include "framework/ui/splines/XBezierSpline.h"
+#include "framework/ui/effects/XDropShadow.h"
+#include "framework/ui/layout/SizeDeltaScaler.h"
 
 #include "engine/reflection/TypeInfo.h"
 
@@ -67,6 +72,9 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<Colors::IndexedColor_Graphic>();
     Engine::TypeInfo::Of<Colors::IndexedColor_Selectable>();
     Engine::TypeInfo::Of<Colors::IndexedColor_XButton>();
+    Engine::TypeInfo::Of<UI::ColorableApplier>();
+    Engine::TypeInfo::Of<UI::ColorableGraphic>();
+    Engine::TypeInfo::Of<UI::GenerateAngledRectTexture>();
     Engine::TypeInfo::Of<UI::GradientEffect>();
     Engine::TypeInfo::Of<UI::CanvasAspectMatcher>();
     Engine::TypeInfo::Of<UI::ChildSizeFitter>();
@@ -84,6 +92,8 @@ void RegisterZemuUiTypes()
     Engine::TypeInfo::Of<UI::Splines::XBezierAnchor>();
     Engine::TypeInfo::Of<UI::Splines::XBezierPoint>();
     Engine::TypeInfo::Of<UI::Splines::XBezierSpline>();
+    Engine::TypeInfo::Of<UI::SizeDeltaScaler>();
+    Engine::TypeInfo::Of<UI::XDropShadow>();
     Engine::TypeInfo::Of<UI::XButton>();
     Engine::TypeInfo::Of<UI::XButtonHold>();
     Engine::TypeInfo::Of<UI::ScrollList>();

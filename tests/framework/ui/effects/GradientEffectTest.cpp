@@ -64,4 +64,12 @@ TEST_F(GradientEffectTest, RunsFromColor2AtTheLeftToColor1AtTheRightAtNinetyDegr
     EXPECT_THAT(Corners(), ElementsAre(blue, blue, red, red));
 }
 
+TEST_F(GradientEffectTest, RunsAcrossTheDiagonalAtFortyFiveDegrees)
+{
+    // The lower-left and upper-right corners lie beyond the ends; the other two halfway.
+    gradient->SetAngle(45);
+    Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255), half(Color(0.5f, 0, 0.5f, 1));
+    EXPECT_THAT(Corners(), ElementsAre(blue, half, red, half));
+}
+
 } // namespace

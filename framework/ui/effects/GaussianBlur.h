@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class Texture;
+}
+
+namespace Zemu
+{
+
+/// Blurs a readable texture on the processor, optionally inside a transparent mid-grey border, and makes a
+/// new texture of the result. A Gaussian is approximated by three box blurs with running sums, so the cost
+/// per pixel does not grow with the radius; rows, columns and channels spread over at most 16 workers, and
+/// every worker count gives the same bytes. An object serves one run: its channels are the working space.
+class GaussianBlur
+{
+public:
+    static constexpr int MAX_WORKERS = 16;
+    /// The colour of the added border: mid grey, fully transparent.
+    static constexpr Engine::Color32 BORDER_COLOR{128, 128, 128, 0};
+
+    /// Takes the texture's pixels with border pixels added on every side. A missing texture leaves the
+    /// object empty; an unreadable one logs an error and does the same.
+    GaussianBlur(const Engine::Texture* texture, int border);
+
+    /// All four channels blurred with standard deviation radial; null when the object is empty.
+    std::unique_ptr<Engine::Texture> Process(int radial, bool generateMipmaps);
+    /// Only the alpha blurred, scaled by the colour's alpha; every pixel takes the colour's red, green and
+    /// blue (channels 0..1). Null when the object is empty.
+    std::unique_ptr<Engine::Texture> Process(int radial, const Engine::Color& replacementColor,
+                                             bool generateMipmaps);
+
+    // Size and workers
+    /// The texture's size plus twice the border; 0 when empty.
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    bool IsEmpty() const { return m_width == 0 || m_height == 0; }
+    /// Workers per parallel loop, clamped to 1..MAX_WORKERS.
+    void SetMaxWorkers(int workers);
+
+    /// The sizes of n boxes whose passes approximate a Gaussian of sigma (odd sizes, smaller ones first).
+    static std::vector<int> BoxesForGauss(double sigma, int n);
+
+private:
+    using Channel = std::vector<std::uint8_t>;
+
+    void ReadPixels(const Engine::Texture& texture, int border);
+    /// Three box passes; the result lands in dest, source is working space.
+    void GaussBlur4(Channel& source, Channel& dest, int r) const;
+    /// One box blur of radius r; the result lands in dest, source is working space.
+    void BoxBlur4(Channel& source, Channel& dest, int r) const;
+    void BoxBlurH4(const Channel& source, Channel& dest, int r) const;
+    void BoxBlurT4(const Channel& source, Channel& dest, int r) const;
+    /// The workers of an arena: at most the configured ones, and no more than the machine runs at once.
+    int Workers() const;
+    /// The largest box radius the image's sides allow.
+    int ClampRadius(int r) const;
+    std::unique_ptr<Engine::Texture> MakeTexture(std::vector<Engine::Color32> pixels) const;
+    /// Runs body(first, last) over parts of 0..count on the workers.
+    template <class Body>
+    void ParallelFor(int count, const Body& body) const;
+
+    Channel m_alpha;
+    Channel m_red;
+    Channel m_green;
+    Channel m_blue;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_hasAlpha = true;
+    int m_maxWorkers = MAX_WORKERS;
+    std::string m_name;
+};
+
+} // namespace Zemu
