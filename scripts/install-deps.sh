@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
     libbox2d-dev libopenal-dev libpugixml-dev nlohmann-json3-dev
     libssl-dev libtbb-dev libglm-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libfccp-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libfccp-dev libopencv-imgproc-dev
     fonts-dejavu-core xvfb xauth openssl
 )
 

@@ -7,6 +7,7 @@
 #include "engine/rendering/FilterMode.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void SetPixel(int x, int y, const Color32& color);
     /// Row by row from the bottom, width x height entries.
     const std::vector<Color32>& Pixels() const { return m_pixels; }
+    /// The same pixels for writing many at once, as by parallel loops; Apply afterwards.
+    std::span<Color32> EditPixels() { return m_pixels; }
     /// Ignored (with an error logged) unless pixels holds width x height entries.
     void SetPixels(std::vector<Color32> pixels);
     /// Makes the next drawing upload the changed pixels.

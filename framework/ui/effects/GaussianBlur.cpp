@@ -18,13 +18,91 @@ namespace Zemu
 namespace
 {
 /// Columns a worker of the vertical pass sums side by side.
-constexpr int COLUMN_BLOCK = 64;
+constexpr int COLUMN_BLOCK = 256;
 
-/// Rounds a box sum over size values to the nearest whole value. Sizes are odd, so a sum never lies
-/// exactly halfway between two whole values and rounding half up equals rounding half to even.
-inline std::uint8_t Average(int sum, double factor)
+/// Rounds a box sum over size values to the nearest whole value; factor is 1 / size. Sizes are odd, so
+/// a sum never lies exactly halfway between two whole values (it stays at least 1 / (2 size) away), and
+/// rounding half up equals rounding half to even. In single precision the product is off by less than
+/// 0.0001, which keeps that margin for boxes up to thousands of pixels wide.
+inline std::uint8_t Average(int sum, float factor)
 {
-    return static_cast<std::uint8_t>(static_cast<int>(sum * factor + 0.5));
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<float>(sum) * factor + 0.5f));
+}
+
+/// The hot loops are built twice, for processors with AVX2 and for all others, and the loader picks one.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BLUR_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define BLUR_LOOP
+#endif
+
+/// One output row of a block of n columns: each sum takes the value entering its box and drops the one
+/// leaving it.
+BLUR_LOOP void SlideColumns(const std::uint8_t* __restrict entering, const std::uint8_t* __restrict leaving,
+                            int* __restrict sums, std::uint8_t* __restrict out, int n, float factor)
+{
+    for (int k = 0; k < n; ++k)
+    {
+        sums[k] += entering[k] - leaving[k];
+        out[k] = Average(sums[k], factor);
+    }
+}
+
+/// One row in the four channel arrays.
+struct Channels
+{
+    std::uint8_t* red;
+    std::uint8_t* green;
+    std::uint8_t* blue;
+    std::uint8_t* alpha;
+
+    Channels Offset(int x) const { return {red + x, green + x, blue + x, alpha + x}; }
+};
+
+BLUR_LOOP void SplitChannels(const Engine::Color32* __restrict pixels, int count, Channels row)
+{
+    std::uint8_t* __restrict red = row.red;
+    std::uint8_t* __restrict green = row.green;
+    std::uint8_t* __restrict blue = row.blue;
+    std::uint8_t* __restrict alpha = row.alpha;
+    for (int i = 0; i < count; ++i)
+    {
+        red[i] = pixels[i].r;
+        green[i] = pixels[i].g;
+        blue[i] = pixels[i].b;
+        alpha[i] = pixels[i].a;
+    }
+}
+
+void FillChannels(const Channels& row, int from, int to, Engine::Color32 colour)
+{
+    std::fill(row.red + from, row.red + to, colour.r);
+    std::fill(row.green + from, row.green + to, colour.g);
+    std::fill(row.blue + from, row.blue + to, colour.b);
+    std::fill(row.alpha + from, row.alpha + to, colour.a);
+}
+
+/// prefix[t] is the sum of the row's first t values counted from r places before it, the first value
+/// standing for those places (and the last for the places after the row).
+inline void RowPrefixSums(const std::uint8_t* in, int w, int r, int* prefix)
+{
+    int sum = 0, t = 0;
+    prefix[t++] = 0;
+    for (int i = 0; i < r; ++i)
+        prefix[t++] = sum += in[0];
+    for (int i = 0; i < w; ++i)
+        prefix[t++] = sum += in[i];
+    for (int i = 0; i < r; ++i)
+        prefix[t++] = sum += in[w - 1];
+}
+
+/// Each output j averages the 2r + 1 values from prefix[j] to prefix[j + 2r + 1].
+BLUR_LOOP void SlideWindow(const int* __restrict prefix, int r, std::uint8_t* __restrict out, int w,
+                           float factor)
+{
+    const int* __restrict ahead = prefix + 2 * r + 1;
+    for (int j = 0; j < w; ++j)
+        out[j] = Average(ahead[j] - prefix[j], factor);
 }
 
 inline std::uint8_t ClampToByte(double value)
@@ -56,28 +134,13 @@ std::unique_ptr<Engine::Texture> GaussianBlur::Process(int radial, bool generate
     (void)generateMipmaps;
     if (IsEmpty())
         return nullptr;
-    std::size_t count = m_alpha.size();
-    Channel alpha(count), red(count), green(count), blue(count);
-    tbb::task_arena arena(Workers());
-    arena.execute(
+    return Run(
         [&]
         {
-            tbb::parallel_invoke(
-                [&] { GaussBlur4(m_alpha, alpha, radial); }, [&] { GaussBlur4(m_red, red, radial); },
-                [&] { GaussBlur4(m_green, green, radial); }, [&] { GaussBlur4(m_blue, blue, radial); });
-        });
-    std::vector<Engine::Color32> pixels(count);
-    arena.execute(
-        [&]
-        {
-            ParallelFor(static_cast<int>(count),
-                        [&](int first, int last)
-                        {
-                            for (int i = first; i < last; ++i)
-                                pixels[i] = Engine::Color32(red[i], green[i], blue[i], alpha[i]);
-                        });
-        });
-    return MakeTexture(std::move(pixels));
+            tbb::parallel_invoke([&] { GaussBlur4(m_alpha, radial); }, [&] { GaussBlur4(m_red, radial); },
+                                 [&] { GaussBlur4(m_green, radial); }, [&] { GaussBlur4(m_blue, radial); });
+        },
+        [&](std::size_t i) { return Engine::Color32(m_red[i], m_green[i], m_blue[i], m_alpha[i]); });
 }
 
 std::unique_ptr<Engine::Texture> GaussianBlur::Process(int radial, const Engine::Color& replacementColor,
@@ -86,27 +149,12 @@ std::unique_ptr<Engine::Texture> GaussianBlur::Process(int radial, const Engine:
     (void)generateMipmaps;
     if (IsEmpty())
         return nullptr;
-    std::size_t count = m_alpha.size();
-    Channel alpha(count);
-    std::vector<Engine::Color32> pixels(count);
     std::uint8_t red = ClampToByte(replacementColor.r * 255.0);
     std::uint8_t green = ClampToByte(replacementColor.g * 255.0);
     std::uint8_t blue = ClampToByte(replacementColor.b * 255.0);
     double opacity = replacementColor.a;
-    tbb::task_arena arena(Workers());
-    arena.execute(
-        [&]
-        {
-            GaussBlur4(m_alpha, alpha, radial);
-            ParallelFor(static_cast<int>(count),
-                        [&](int first, int last)
-                        {
-                            for (int i = first; i < last; ++i)
-                                pixels[i] =
-                                    Engine::Color32(red, green, blue, ClampToByte(opacity * alpha[i]));
-                        });
-        });
-    return MakeTexture(std::move(pixels));
+    return Run([&] { GaussBlur4(m_alpha, radial); }, [&](std::size_t i)
+               { return Engine::Color32(red, green, blue, ClampToByte(opacity * m_alpha[i])); });
 }
 
 std::vector<int> GaussianBlur::BoxesForGauss(double sigma, int n)
@@ -129,12 +177,11 @@ void GaussianBlur::ReadPixels(const Engine::Texture& texture, int border)
 {
     m_width = texture.Width() + 2 * border;
     m_height = texture.Height() + 2 * border;
-    std::size_t count = static_cast<std::size_t>(m_width) * m_height;
-    m_alpha.resize(count);
-    m_red.resize(count);
-    m_green.resize(count);
-    m_blue.resize(count);
-    const std::vector<Engine::Color32>& source = texture.Pixels();
+    m_alpha = NewChannel();
+    m_red = NewChannel();
+    m_green = NewChannel();
+    m_blue = NewChannel();
+    const Engine::Color32* source = texture.Pixels().data();
     int sourceWidth = texture.Width();
     int sourceHeight = texture.Height();
     tbb::task_arena arena(Workers());
@@ -145,133 +192,106 @@ void GaussianBlur::ReadPixels(const Engine::Texture& texture, int border)
                         [&](int firstRow, int lastRow)
                         {
                             for (int y = firstRow; y < lastRow; ++y)
-                                for (int x = 0; x < m_width; ++x)
+                            {
+                                std::size_t start = static_cast<std::size_t>(y) * m_width;
+                                Channels row{m_red.get() + start, m_green.get() + start, m_blue.get() + start,
+                                             m_alpha.get() + start};
+                                int sy = y - border;
+                                if (sy < 0 || sy >= sourceHeight)
                                 {
-                                    int sx = x - border, sy = y - border;
-                                    bool inside = sx >= 0 && sy >= 0 && sx < sourceWidth && sy < sourceHeight;
-                                    Engine::Color32 pixel =
-                                        inside ? source[static_cast<std::size_t>(sy) * sourceWidth + sx]
-                                               : BORDER_COLOR;
-                                    std::size_t i = static_cast<std::size_t>(y) * m_width + x;
-                                    m_alpha[i] = pixel.a;
-                                    m_red[i] = pixel.r;
-                                    m_green[i] = pixel.g;
-                                    m_blue[i] = pixel.b;
+                                    FillChannels(row, 0, m_width, BORDER_COLOR);
+                                    continue;
                                 }
+                                FillChannels(row, 0, border, BORDER_COLOR);
+                                SplitChannels(source + static_cast<std::size_t>(sy) * sourceWidth,
+                                              sourceWidth, row.Offset(border));
+                                FillChannels(row, border + sourceWidth, m_width, BORDER_COLOR);
+                            }
                         });
         });
 }
 
-void GaussianBlur::GaussBlur4(Channel& source, Channel& dest, int r) const
+void GaussianBlur::GaussBlur4(Channel& channel, int r) const
 {
-    std::vector<int> boxes = BoxesForGauss(r, 3);
-    BoxBlur4(source, dest, (boxes[0] - 1) / 2);
-    BoxBlur4(dest, source, (boxes[1] - 1) / 2);
-    BoxBlur4(source, dest, (boxes[2] - 1) / 2);
+    for (int size : BoxesForGauss(r, 3))
+        BoxBlur4(channel, (size - 1) / 2);
 }
 
-void GaussianBlur::BoxBlur4(Channel& source, Channel& dest, int r) const
+void GaussianBlur::BoxBlur4(Channel& channel, int r) const
 {
-    // The horizontal pass reads the source as it stands, the vertical one its result; swapping the two
-    // leaves the blur in dest and the horizontal pass in source, without a copy.
     r = ClampRadius(r);
-    BoxBlurH4(source, dest, r);
-    BoxBlurT4(dest, source, r);
-    std::swap(source, dest);
+    if (r == 0)
+        return;
+    BoxBlurH4(channel, r);
+    BoxBlurT4(channel, r);
 }
 
-void GaussianBlur::BoxBlurH4(const Channel& source, Channel& dest, int r) const
+void GaussianBlur::BoxBlurH4(Channel& channel, int r) const
 {
+    // The running sum of a row equals the sum of each output's window with the row's first and last
+    // values repeated beyond its ends; taken as differences of prefix sums, the outputs no longer wait
+    // on each other, and the row can be written over once its sums are made.
     int w = m_width;
-    double factor = 1.0 / (r + r + 1);
+    float factor = 1.0f / static_cast<float>(r + r + 1);
     ParallelFor(m_height,
                 [&](int firstRow, int lastRow)
                 {
+                    std::vector<int> prefix(static_cast<std::size_t>(w) + 2 * r + 1);
                     for (int row = firstRow; row < lastRow; ++row)
                     {
-                        const std::uint8_t* in = source.data() + static_cast<std::size_t>(row) * w;
-                        std::uint8_t* out = dest.data() + static_cast<std::size_t>(row) * w;
-                        int fv = in[0], lv = in[w - 1];
-                        int val = (r + 1) * fv;
-                        for (int j = 0; j < r; ++j)
-                            val += in[j];
-                        for (int j = 0; j <= r; ++j)
-                        {
-                            val += in[j + r] - fv;
-                            out[j] = Average(val, factor);
-                        }
-                        for (int j = r + 1; j < w - r; ++j)
-                        {
-                            val += in[j + r] - in[j - r - 1];
-                            out[j] = Average(val, factor);
-                        }
-                        for (int j = w - r; j < w; ++j)
-                        {
-                            val += lv - in[j - r - 1];
-                            out[j] = Average(val, factor);
-                        }
+                        std::uint8_t* values = channel.get() + static_cast<std::size_t>(row) * w;
+                        RowPrefixSums(values, w, r, prefix.data());
+                        SlideWindow(prefix.data(), r, values, w, factor);
                     }
                 });
 }
 
-void GaussianBlur::BoxBlurT4(const Channel& source, Channel& dest, int r) const
+void GaussianBlur::BoxBlurT4(Channel& channel, int r) const
 {
+    // Blocks of columns walk down the rows side by side. A row is written over as soon as its outputs are
+    // made, so its values are kept first in a ring of the last r + 2 rows, for when they leave the box.
     int w = m_width, h = m_height;
-    double factor = 1.0 / (r + r + 1);
+    float factor = 1.0f / static_cast<float>(r + r + 1);
     int blocks = (w + COLUMN_BLOCK - 1) / COLUMN_BLOCK;
-    ParallelFor(
-        blocks,
-        [&](int firstBlock, int lastBlock)
-        {
-            int fv[COLUMN_BLOCK], lv[COLUMN_BLOCK], val[COLUMN_BLOCK];
-            for (int block = firstBlock; block < lastBlock; ++block)
-            {
-                int x0 = block * COLUMN_BLOCK;
-                int n = std::min(COLUMN_BLOCK, w - x0);
-                auto in = [&](int row) { return source.data() + static_cast<std::size_t>(row) * w + x0; };
-                auto out = [&](int row) { return dest.data() + static_cast<std::size_t>(row) * w + x0; };
-                for (int k = 0; k < n; ++k)
+    int ringRows = r + 2;
+    ParallelFor(blocks,
+                [&](int firstBlock, int lastBlock)
                 {
-                    fv[k] = in(0)[k];
-                    lv[k] = in(h - 1)[k];
-                    val[k] = (r + 1) * fv[k];
-                }
-                for (int j = 0; j < r; ++j)
-                    for (int k = 0; k < n; ++k)
-                        val[k] += in(j)[k];
-                for (int j = 0; j <= r; ++j)
-                {
-                    const std::uint8_t* add = in(j + r);
-                    std::uint8_t* to = out(j);
-                    for (int k = 0; k < n; ++k)
+                    std::uint8_t first[COLUMN_BLOCK], last[COLUMN_BLOCK];
+                    int sums[COLUMN_BLOCK];
+                    std::vector<std::uint8_t> ring(static_cast<std::size_t>(ringRows) * COLUMN_BLOCK);
+                    for (int block = firstBlock; block < lastBlock; ++block)
                     {
-                        val[k] += add[k] - fv[k];
-                        to[k] = Average(val[k], factor);
+                        int x0 = block * COLUMN_BLOCK;
+                        int n = std::min(COLUMN_BLOCK, w - x0);
+                        auto row = [&](int y)
+                        { return channel.get() + static_cast<std::size_t>(y) * w + x0; };
+                        auto kept = [&](int y)
+                        { return ring.data() + static_cast<std::size_t>(y % ringRows) * COLUMN_BLOCK; };
+                        for (int k = 0; k < n; ++k)
+                        {
+                            first[k] = row(0)[k];
+                            last[k] = row(h - 1)[k];
+                            sums[k] = (r + 1) * first[k];
+                        }
+                        for (int y = 0; y < r; ++y)
+                            for (int k = 0; k < n; ++k)
+                                sums[k] += row(y)[k];
+                        for (int y = 0; y < h; ++y)
+                        {
+                            std::copy_n(row(y), n, kept(y));
+                            bool entersFromTheImage = y + r < h, leavesIntoTheImage = y - r - 1 >= 0;
+                            if (leavesIntoTheImage && entersFromTheImage)
+                                SlideColumns(row(y + r), kept(y - r - 1), sums, row(y), n, factor);
+                            else if (leavesIntoTheImage)
+                                SlideColumns(last, kept(y - r - 1), sums, row(y), n, factor);
+                            else if (entersFromTheImage)
+                                SlideColumns(row(y + r), first, sums, row(y), n, factor);
+                            else
+                                SlideColumns(last, first, sums, row(y), n, factor);
+                        }
                     }
-                }
-                for (int j = r + 1; j < h - r; ++j)
-                {
-                    const std::uint8_t* add = in(j + r);
-                    const std::uint8_t* sub = in(j - r - 1);
-                    std::uint8_t* to = out(j);
-                    for (int k = 0; k < n; ++k)
-                    {
-                        val[k] += add[k] - sub[k];
-                        to[k] = Average(val[k], factor);
-                    }
-                }
-                for (int j = h - r; j < h; ++j)
-                {
-                    const std::uint8_t* sub = in(j - r - 1);
-                    std::uint8_t* to = out(j);
-                    for (int k = 0; k < n; ++k)
-                    {
-                        val[k] += lv[k] - sub[k];
-                        to[k] = Average(val[k], factor);
-                    }
-                }
-            }
-        });
+                });
 }
 
 int GaussianBlur::Workers() const
@@ -284,10 +304,33 @@ int GaussianBlur::ClampRadius(int r) const
     return std::clamp(r, 0, (std::min(m_width, m_height) - 1) / 2);
 }
 
-std::unique_ptr<Engine::Texture> GaussianBlur::MakeTexture(std::vector<Engine::Color32> pixels) const
+GaussianBlur::Channel GaussianBlur::NewChannel() const
 {
-    auto texture = std::make_unique<Engine::Texture>(m_name + " (Blurred)", m_width, m_height);
-    texture->SetPixels(std::move(pixels));
+    return std::make_unique_for_overwrite<std::uint8_t[]>(PixelCount());
+}
+
+template <class Blur, class Pixel>
+std::unique_ptr<Engine::Texture> GaussianBlur::Run(const Blur& blur, const Pixel& pixel) const
+{
+    // Making the texture clears all its pixels on one thread; that runs beside the blur.
+    std::unique_ptr<Engine::Texture> texture;
+    tbb::task_arena arena(Workers());
+    arena.execute(
+        [&]
+        {
+            tbb::parallel_invoke(
+                [&]
+                { texture = std::make_unique<Engine::Texture>(m_name + " (Blurred)", m_width, m_height); },
+                blur);
+            std::span<Engine::Color32> pixels = texture->EditPixels();
+            ParallelFor(m_height,
+                        [&](int firstRow, int lastRow)
+                        {
+                            std::size_t end = static_cast<std::size_t>(lastRow) * m_width;
+                            for (std::size_t i = static_cast<std::size_t>(firstRow) * m_width; i < end; ++i)
+                                pixels[i] = pixel(i);
+                        });
+        });
     texture->Apply();
     return texture;
 }

@@ -43,6 +43,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool IsEmpty() const { return m_width == 0 || m_height == 0; }
+    std::size_t PixelCount() const { return static_cast<std::size_t>(m_width) * m_height; }
     /// Workers per parallel loop, clamped to 1..MAX_WORKERS.
     void SetMaxWorkers(int workers);
 
@@ -50,20 +51,25 @@ public:
     static std::vector<int> BoxesForGauss(double sigma, int n);
 
 private:
-    using Channel = std::vector<std::uint8_t>;
+    /// One value 0..255 per pixel of the padded image, row by row from the bottom.
+    using Channel = std::unique_ptr<std::uint8_t[]>;
 
     void ReadPixels(const Engine::Texture& texture, int border);
-    /// Three box passes; the result lands in dest, source is working space.
-    void GaussBlur4(Channel& source, Channel& dest, int r) const;
-    /// One box blur of radius r; the result lands in dest, source is working space.
-    void BoxBlur4(Channel& source, Channel& dest, int r) const;
-    void BoxBlurH4(const Channel& source, Channel& dest, int r) const;
-    void BoxBlurT4(const Channel& source, Channel& dest, int r) const;
+    /// Three box blurs of the channel, in place.
+    void GaussBlur4(Channel& channel, int r) const;
+    /// One box blur of radius r, in place: a horizontal, then a vertical pass.
+    void BoxBlur4(Channel& channel, int r) const;
+    void BoxBlurH4(Channel& channel, int r) const;
+    void BoxBlurT4(Channel& channel, int r) const;
     /// The workers of an arena: at most the configured ones, and no more than the machine runs at once.
     int Workers() const;
     /// The largest box radius the image's sides allow.
     int ClampRadius(int r) const;
-    std::unique_ptr<Engine::Texture> MakeTexture(std::vector<Engine::Color32> pixels) const;
+    /// A channel's room, left unwritten: the parallel passes touch it first.
+    Channel NewChannel() const;
+    /// Runs blur on the workers, then makes a texture of the padded size whose pixels pixel(i) gives.
+    template <class Blur, class Pixel>
+    std::unique_ptr<Engine::Texture> Run(const Blur& blur, const Pixel& pixel) const;
     /// Runs body(first, last) over parts of 0..count on the workers.
     template <class Body>
     void ParallelFor(int count, const Body& body) const;
