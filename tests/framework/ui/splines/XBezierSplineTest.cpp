@@ -123,6 +123,19 @@ TEST_F(XBezierSplineTest, ASolidLineIsAStripTwiceItsThicknessWide)
     EXPECT_EQ(mesh[0].normal, Vector3());
 }
 
+TEST_F(XBezierSplineTest, ATwoSegmentChainJoinsItsSegmentsAtTheInnerPoint)
+{
+    StraightChain({-HALF, 0, HALF});
+    std::vector<Engine::UIVertex> mesh = Mesh();
+    // Four samples per segment: three pairs each and the pair across the inner point, which ends where
+    // the second segment starts.
+    ASSERT_EQ(mesh.size(), 7u * 6);
+    EXPECT_LT(mesh[3 * 6].position.x, 0);
+    EXPECT_THAT(mesh[3 * 6 + 2], At(0, 5));
+    EXPECT_THAT(mesh[3 * 6 + 5], At(0, -5));
+    EXPECT_THAT(mesh[4 * 6], At(0, 5));
+}
+
 TEST_F(XBezierSplineTest, RoundCapsFanOutAtBothEndsOfTheLine)
 {
     StraightChain({-HALF, HALF});
