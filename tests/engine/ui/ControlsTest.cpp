@@ -246,8 +246,6 @@ protected:
         field->SubmitListeners().AddListener([this](const std::string& text) { submitted.push_back(text); });
         Frames(1);
     }
-    /// Ends an edit still open while the lists its listeners write to live.
-    ~InputFieldTest() override { field->DeactivateInputField(); }
 
     InputField* field = nullptr;
     RichTextLabel* label = nullptr;
