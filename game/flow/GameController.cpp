@@ -23,6 +23,7 @@
 #include "framework/core/extensions/BehaviourExtensions.h"
 #include "framework/core/extensions/InvariantText.h"
 #include "framework/core/localization/Loca.h"
+#include "framework/core/localization/LocalizedLabel.h"
 #include "game/board/EndTile.h"
 #include "game/board/GridTile.h"
 #include "game/board/LevelGrid.h"
@@ -794,6 +795,15 @@ GameController::HighlightButtonAnimationRoutine(Engine::Ref<Brindlet::UI::Button
     }
 }
 
+Engine::RichTextLabel* GameController::PartTransitionLabel(AutoFadeUI& screen)
+{
+    for (Engine::RichTextLabel* label :
+         screen.GetSceneObject()->GetComponentsInChildren<Engine::RichTextLabel>(true))
+        if (!label->GetComponent<Zemu::Localization::LocalizedLabel>())
+            return label;
+    return nullptr;
+}
+
 Engine::Ref<AutoFadeUI> GameController::VictoryPanel() const
 {
     EndScreen* screen = m_victoryScreen.Get();
@@ -833,7 +843,7 @@ void GameController::AdvanceLevel()
     AutoFadeUI* transition = m_partTransitionScreen.Get();
     if (newPart && transition)
     {
-        if (auto* label = transition->GetSceneObject()->GetComponentInChildren<Engine::RichTextLabel>(true))
+        if (Engine::RichTextLabel* label = PartTransitionLabel(*transition))
             label->SetText(m_partString.ToString() + " " +
                            Extensions::ToRomanNumeral(m_currentPartIndex + 1));
         transition->FadeIn(0);

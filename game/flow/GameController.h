@@ -292,6 +292,8 @@ private:
     void InstantiateLevel();
     /// The menu container has faded out (or is hidden, or there is none).
     bool MenusFadedOut() const;
+    /// The first label under screen that no localized label writes (those show the screen's fixed texts).
+    static Engine::RichTextLabel* PartTransitionLabel(Brindlet::UI::AutoFadeUI& screen);
     /// The end screen's own panel, or null.
     Engine::Ref<Brindlet::UI::AutoFadeUI> VictoryPanel() const;
     /// Replaces the code-added click listeners of button by one that turns level.

@@ -3,7 +3,8 @@
 // ControllerFixture with what a level needs around the game controller: localized words for parts, levels
 // and moves; the screens as fading panels of FADE seconds (the menus with the level menu, faded out; the game
 // screen with its bottom elements, rotate and restart buttons and the move counter, shown; the end screen
-// with its jewel panel and buttons, the unlock and transition screens, hidden; the trophy and lives groups);
+// with its jewel panel and buttons, the unlock and transition screens (a localized heading above the
+// part's label), hidden; the trophy and lives groups);
 // the trophy and jewel numbers, the chapter and unlock labels, the lock animator, the tutorial, the ball
 // template, and level templates written as packed resources.
 
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/core/localization/Loca.h"
+#include "framework/core/localization/LocalizedLabel.h"
 #include "framework/core/localization/LocalizedString.h"
 #include "game/board/LevelGrid.h"
 #include "game/board/PlayerBall.h"
@@ -171,6 +173,10 @@ protected:
         endObject->SetActive(false);
         unlockScreen = Panel("Unlock", nullptr, false);
         transitionScreen = Panel("Transition", nullptr, false);
+        Engine::SceneObject* heading =
+            Engine::SceneObject::Create("Heading", transitionScreen->GetSceneObject());
+        heading->AddComponent<Engine::RichTextLabel>();
+        heading->AddComponent<Zemu::Localization::LocalizedLabel>()->SetKey("level");
         transitionText = Engine::SceneObject::Create("Label", transitionScreen->GetSceneObject())
                              ->AddComponent<Engine::RichTextLabel>();
     }
