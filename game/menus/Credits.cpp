@@ -54,18 +54,22 @@ void Credits::FindFade()
 
 Engine::Routine Credits::PagesRoutine()
 {
-    Engine::Ref<Brindlet::UI::AutoFadeUI> fade = m_fade;
-    co_await Engine::Wait::Seconds(fade.Get()->FadeDuration());
-    for (std::size_t page = 0; page < m_texts.size(); ++page)
+    co_await Engine::Wait::Seconds(m_fade ? m_fade->FadeDuration() : 0.0f);
+    for (std::size_t page = 0; page < m_texts.size() && m_fade; ++page)
     {
         if (Engine::RichTextLabel* label = m_credits.Get())
             label->SetText(PageText(page));
-        fade.Get()->FadeIn(0);
-        co_await Engine::Wait::For(fade.Get()->FadeRoutine());
+        m_fade->FadeIn(0);
+        co_await Engine::Wait::Until([this] { return FadeEnded(); });
         co_await Engine::Wait::Seconds(m_showDuration);
-        if (page + 1 == m_texts.size())
+        if (page + 1 == m_texts.size() || !m_fade)
             break;
-        fade.Get()->FadeOut(0);
-        co_await Engine::Wait::For(fade.Get()->FadeRoutine());
+        m_fade->FadeOut(0);
+        co_await Engine::Wait::Until([this] { return FadeEnded(); });
     }
+}
+
+bool Credits::FadeEnded() const
+{
+    return !m_fade || !m_fade->FadeRoutine().IsRunning();
 }

@@ -38,6 +38,8 @@ protected:
 private:
     void FindFade();
     Engine::Routine PagesRoutine();
+    /// The label's fade has ended (or the label is gone).
+    bool FadeEnded() const;
 
     Engine::Ref<Engine::RichTextLabel> m_credits;
     float m_showDuration = 2.0f;

@@ -107,21 +107,20 @@ void Popup::ClosePopup(bool animate)
 
 Engine::Routine Popup::AutoClose(float autoCloseAfterTime, Callback onClosed)
 {
-    Engine::Ref<Brindlet::UI::AutoFadeUI> wrapper = m_wrapper;
     // Closing the dialog by any other way ends the wait too.
-    // Built before the co_await: a temporary holding a handle there is destroyed twice by some compilers.
-    Engine::Wait shown = Engine::Wait::Until(
-        [this, wrapper] { return !Open() || wrapper.Get()->Alpha() == wrapper.Get()->MaxAlpha(); });
-    co_await std::move(shown);
+    co_await Engine::Wait::Until([this] { return !Open() || FullyFadedIn(); });
+    m_autoCloseTime = Engine::Time::GameTime() + autoCloseAfterTime;
+    co_await Engine::Wait::Until([this] { return !Open() || Engine::Time::GameTime() >= m_autoCloseTime; });
     if (Open())
-    {
-        co_await Engine::Wait::Until([this, end = Engine::Time::GameTime() + autoCloseAfterTime]
-                                     { return !Open() || Engine::Time::GameTime() >= end; });
-        if (Open())
-            ClosePopup(true);
-    }
+        ClosePopup(true);
     if (onClosed)
         onClosed();
+}
+
+bool Popup::FullyFadedIn() const
+{
+    Brindlet::UI::AutoFadeUI* wrapper = m_wrapper.Get();
+    return wrapper && wrapper->Alpha() == wrapper->MaxAlpha();
 }
 
 void Popup::ShowTexts(LocalizedString& mainText, LocalizedString* question)

@@ -57,6 +57,7 @@ private:
     void DetachButtons();
     void WarnAlreadyOpen() const;
     Engine::Routine AutoClose(float autoCloseAfterTime, Callback onClosed);
+    bool FullyFadedIn() const;
 
     static inline Engine::Ref<Popup> s_instance;
 
@@ -67,4 +68,6 @@ private:
     Engine::Ref<Engine::Button> m_noButton;
     Engine::ListenerId m_yesListener{};
     Engine::ListenerId m_noListener{};
+    /// When the running timed dialog closes, in game seconds.
+    double m_autoCloseTime = 0;
 };
