@@ -2,6 +2,7 @@
 
 // Sections: filters and tests, best-element scans, joining into one text.
 
+#include "framework/core/extensions/FilteredView.h"
 #include "framework/core/extensions/NullTest.h"
 #include "framework/core/extensions/StringExtensions.h"
 
@@ -27,11 +28,11 @@ struct IEnumerableExtensions
     // Filters and tests
     /// A lazy view of the items that are not absent (null, or a destroyed engine object), in order. An
     /// lvalue range is read when the view is walked; an rvalue range is kept by the view.
-    template <std::ranges::viewable_range Range>
+    template <std::ranges::input_range Range>
     static auto WhereNotNull(Range&& sequence)
     {
-        return std::views::filter(std::forward<Range>(sequence),
-                                  [](const auto& item) { return !NullTest::IsAbsent(item); });
+        auto present = [](const auto& item) { return !NullTest::IsAbsent(item); };
+        return FilteredView<Range, decltype(present)>(std::forward<Range>(sequence), present);
     }
 
     /// True when no item satisfies predicate.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/extensions/FilteredView.h"
+
 #include <algorithm>
 #include <concepts>
 #include <map>
@@ -45,14 +47,16 @@ public:
     template <class T, class Predicate>
     auto GetWhere(Predicate predicate)
     {
-        return std::views::filter(Items<T>(),
-                                  [predicate](const U& item) { return predicate(Cast<T>(item)); });
+        auto holds = [predicate](const U& item) { return predicate(Cast<T>(item)); };
+        return Extensions::FilteredView<std::vector<U>&, decltype(holds)>(Items<T>(), std::move(holds));
     }
     /// The same items, as T.
     template <class T, class Predicate>
     auto GetCastedWhere(Predicate predicate)
     {
-        return GetWhere<T>(std::move(predicate)) | std::views::transform(&TypeDictionary::Cast<T>);
+        auto holds = [predicate](const U& item) { return predicate(Cast<T>(item)); };
+        return Extensions::FilteredView<std::vector<U>&, decltype(holds), T (*)(const U&)>(
+            Items<T>(), std::move(holds), &TypeDictionary::Cast<T>);
     }
     /// A new list of T's items as T, or none when T has no list.
     template <class T>
@@ -85,11 +89,11 @@ private:
     }
     /// T's list, or an empty one.
     template <class T>
-    std::ranges::ref_view<std::vector<U>> Items()
+    std::vector<U>& Items()
     {
         static std::vector<U> none;
         std::vector<U>* list = GetList<T>();
-        return std::views::all(list ? *list : none);
+        return list ? *list : none;
     }
 
     std::map<std::type_index, std::vector<U>> m_col;
