@@ -410,6 +410,8 @@ struct GameScene
         auto* controller = services->AddComponent<GameController>();
         services->AddComponent<SoundManager>();
         services->SetActive(true);
+        // The controller clears any board it finds when it starts, so the board comes after its start.
+        runtime.Advance(0);
         SceneObject* poolObject = SceneObject::Create("Pool");
         poolObject->SetLayer(LayerMask::NameToLayer("Blocking Collider"));
         auto* pool = poolObject->AddComponent<TileReplacementCollidersManager>();
