@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config clang-format
+    g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
     libbox2d-dev libopenal-dev libpugixml-dev nlohmann-json3-dev
     libssl-dev libtbb-dev libglm-dev
