@@ -5,8 +5,21 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+usage() {
+    echo "usage: ./test.sh [--asan]" >&2
+    exit 2
+}
+
 preset=dev
-[ "${1:-}" = "--asan" ] && preset=asan
+case "$#:${1:-}" in
+    0:) ;;
+    1:--asan) preset=asan ;;
+    1:-h | 1:--help)
+        echo "usage: ./test.sh [--asan]"
+        exit 0
+        ;;
+    *) usage ;;
+esac
 
 scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null

@@ -16,7 +16,8 @@ constexpr double MAX_BACKGROUND_SHARE = 0.98;
 
 std::uint32_t Key(const Engine::Color32& color)
 {
-    return (std::uint32_t(color.r) << 24) | (std::uint32_t(color.g) << 16) | (std::uint32_t(color.b) << 8) | color.a;
+    return (std::uint32_t(color.r) << 24) | (std::uint32_t(color.g) << 16) | (std::uint32_t(color.b) << 8) |
+           color.a;
 }
 
 } // namespace
