@@ -189,16 +189,45 @@ void Runtime::RegisterBehaviour(Behaviour& behaviour)
     behaviour.m_sequence = m_nextSequence++;
     BehaviourEntry entry{&behaviour, behaviour.Life(), behaviour.GetTypeInfo().ExecutionOrder(),
                          behaviour.m_sequence};
+    if (m_callbackPasses > 0)
+        m_registeredInPass.push_back(std::move(entry));
+    else
+        Insert(std::move(entry));
+}
+
+void Runtime::Insert(BehaviourEntry entry)
+{
     auto position =
         std::upper_bound(m_behaviours.begin(), m_behaviours.end(), entry,
                          [](const auto& a, const auto& b)
                          { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; });
-    m_behaviours.insert(position, entry);
+    m_behaviours.insert(position, std::move(entry));
 }
 
 void Runtime::UnregisterBehaviour(Behaviour& behaviour)
 {
-    std::erase_if(m_behaviours, [&](const BehaviourEntry& entry) { return entry.behaviour == &behaviour; });
+    auto same = [&](const BehaviourEntry& entry) { return entry.behaviour == &behaviour; };
+    std::erase_if(m_registeredInPass, same);
+    if (m_callbackPasses == 0)
+    {
+        std::erase_if(m_behaviours, same);
+        return;
+    }
+    // The pass walks the list in place: the entry stays, empty, until the pass ends.
+    for (BehaviourEntry& entry : m_behaviours)
+        if (same(entry))
+            entry.behaviour = nullptr;
+}
+
+void Runtime::EndCallbackPass()
+{
+    if (--m_callbackPasses > 0)
+        return;
+    std::erase_if(m_behaviours, [](const BehaviourEntry& entry) { return entry.behaviour == nullptr; });
+    std::vector<BehaviourEntry> registered = std::move(m_registeredInPass);
+    m_registeredInPass.clear();
+    for (BehaviourEntry& entry : registered)
+        Insert(std::move(entry));
 }
 
 void Runtime::QueueStart(Behaviour& behaviour)
@@ -242,9 +271,18 @@ std::vector<Runtime::BehaviourEntry> Runtime::Snapshot() const
 
 void Runtime::RunCallback(Callback callback)
 {
-    for (const BehaviourEntry& entry : Snapshot())
+    // Walks the list in place, without a copy: behaviours registered meanwhile join after the pass, and
+    // those that leave are emptied, not removed, until it ends.
+    ++m_callbackPasses;
+    struct PassEnd
     {
-        if (!entry.life->alive || !entry.life->object)
+        Runtime& runtime;
+        ~PassEnd() { runtime.EndCallbackPass(); }
+    } passEnd{*this};
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i)
+    {
+        const BehaviourEntry& entry = m_behaviours[i];
+        if (!entry.behaviour || !entry.life->alive || !entry.life->object)
             continue;
         Behaviour& behaviour = *entry.behaviour;
         if (!behaviour.m_started || !behaviour.m_enableNotified)

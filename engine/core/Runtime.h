@@ -148,6 +148,10 @@ private:
     // Behaviours
     void RegisterBehaviour(Behaviour& behaviour);
     void UnregisterBehaviour(Behaviour& behaviour);
+    /// Puts entry in its place by order, then by registration.
+    void Insert(BehaviourEntry entry);
+    /// Drops the entries emptied during the pass and places those registered during it.
+    void EndCallbackPass();
     void QueueStart(Behaviour& behaviour);
     void RunPendingStarts();
     void RunCallback(Callback callback);
@@ -191,6 +195,9 @@ private:
     bool m_quitNotified = false;
 
     std::vector<BehaviourEntry> m_behaviours;
+    std::vector<BehaviourEntry> m_registeredInPass;
+    /// Callback passes running now (one, unless a callback runs frames itself).
+    int m_callbackPasses = 0;
     std::vector<std::shared_ptr<Detail::ObjectLife>> m_pendingStarts;
     long long m_nextSequence = 0;
     std::vector<std::shared_ptr<Detail::ObjectLife>> m_destroyQueue;

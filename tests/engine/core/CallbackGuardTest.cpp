@@ -145,3 +145,43 @@ TEST(CallbackGuard, NamesWhatIsNoStandardExceptionAnUnknownError)
 }
 
 } // namespace
+
+namespace
+{
+
+/// In its first Update, destroys one behaviour at once and adds another.
+class Reshuffler : public Behaviour
+{
+public:
+    static void Describe(TypeBuilder<Reshuffler>& type) { type.Base<Behaviour>(); }
+    Ref<UpdateCounter> victim;
+    UpdateCounter* added = nullptr;
+
+protected:
+    void Update() override
+    {
+        if (added)
+            return;
+        Object::DestroyImmediate(victim.Get());
+        added = GetSceneObject()->AddComponent<UpdateCounter>();
+    }
+};
+
+TEST(CallbackGuard, BehavioursLeavingOrJoiningDuringAPassAreSkippedOrWaitForTheNext)
+{
+    Runtime runtime;
+    auto* shuffler = SceneObject::Create("Shuffler")->AddComponent<Reshuffler>();
+    auto* victim = SceneObject::Create("Victim")->AddComponent<UpdateCounter>();
+    auto* after = SceneObject::Create("After")->AddComponent<UpdateCounter>();
+    shuffler->victim = victim;
+    Ref<UpdateCounter> gone = victim;
+
+    runtime.AdvanceFrames(3, 0.1);
+
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(after->updates, 3);
+    ASSERT_NE(shuffler->added, nullptr);
+    EXPECT_EQ(shuffler->added->updates, 2);
+}
+
+} // namespace
