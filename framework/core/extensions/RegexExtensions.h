@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <regex>
 
 namespace Zemu::Extensions
@@ -14,8 +13,19 @@ struct RegexExtensions
     template <class BidirIt, class Alloc>
     static auto Enumerate(const std::match_results<BidirIt, Alloc>& col)
     {
-        return std::ranges::subrange(col.begin(), col.end());
+        return Groups<typename std::match_results<BidirIt, Alloc>::const_iterator>{col.begin(), col.end()};
     }
+
+private:
+    /// The groups between two iterators (clang cannot form the standard subrange over these).
+    template <class Iterator>
+    struct Groups
+    {
+        Iterator first;
+        Iterator last;
+        Iterator begin() const { return first; }
+        Iterator end() const { return last; }
+    };
 };
 
 } // namespace Zemu::Extensions

@@ -134,15 +134,23 @@ private:
     struct IsVector<std::vector<T, A>> : std::true_type
     {
     };
+    /// Asks for the element type first: clang will not look inside the list's operations of a type
+    /// without one.
     template <class T>
-    static constexpr bool IndexableList =
-        !std::is_convertible_v<const T&, std::string_view> && requires(T & list, typename T::value_type item)
+    static constexpr bool IndexableList = []
     {
-        list[0];
-        list.size();
-        list.insert(list.begin(), item);
-        list.erase(list.begin());
-    };
+        if constexpr (std::is_convertible_v<const T&, std::string_view> ||
+                      !requires { typename T::value_type; })
+            return false;
+        else
+            return requires(T & list, typename T::value_type item)
+            {
+                list[0];
+                list.size();
+                list.insert(list.begin(), item);
+                list.erase(list.begin());
+            };
+    }();
 
     static constexpr TypeCode IntegerCode(std::size_t size, bool isSigned)
     {
