@@ -31,6 +31,8 @@ void Popup::Awake()
         return;
     }
     s_instance = this;
+    m_shownMainText.onUpdate.Add([this] { WriteTexts(); });
+    m_shownQuestion.onUpdate.Add([this] { WriteTexts(); });
     if (Brindlet::UI::AutoFadeUI* wrapper = m_wrapper.Get())
         wrapper->GetSceneObject()->SetActive(false);
 }
@@ -125,10 +127,20 @@ bool Popup::FullyFadedIn() const
 
 void Popup::ShowTexts(LocalizedString& mainText, LocalizedString* question)
 {
+    mainText.Value();
+    m_shownMainText = mainText;
+    if (question)
+        question->Value();
+    m_shownQuestion = question ? *question : LocalizedString(std::string());
+    WriteTexts();
+}
+
+void Popup::WriteTexts()
+{
     if (Engine::RichTextLabel* label = m_mainText.Get())
-        label->SetText(mainText.ToString());
+        label->SetText(m_shownMainText.ToString());
     if (Engine::RichTextLabel* label = m_question.Get())
-        label->SetText(question ? question->ToString() : std::string());
+        label->SetText(m_shownQuestion.ToString());
 }
 
 void Popup::AttachButton(Engine::Ref<Engine::Button>& button, Engine::ListenerId& listener, Callback callback,

@@ -51,6 +51,8 @@ protected:
 private:
     void ShowTexts(Zemu::Localization::LocalizedString& mainText,
                    Zemu::Localization::LocalizedString* question);
+    /// Writes the shown texts into the labels, in the current language.
+    void WriteTexts();
     /// Shows button when callback is given and lets a click on it run the callback.
     void AttachButton(Engine::Ref<Engine::Button>& button, Engine::ListenerId& listener, Callback callback,
                       bool closePopupOnAction);
@@ -70,4 +72,7 @@ private:
     Engine::ListenerId m_noListener{};
     /// When the running timed dialog closes, in game seconds.
     double m_autoCloseTime = 0;
+    /// The texts on show; they follow every language load while the dialog shows them.
+    Zemu::Localization::LocalizedString m_shownMainText;
+    Zemu::Localization::LocalizedString m_shownQuestion;
 };

@@ -119,6 +119,18 @@ TEST_F(PopupTest, ATimedDialogCountsItsTimeFromTheEndOfItsFadeIn)
     EXPECT_FALSE(popup->Open());
 }
 
+TEST_F(PopupTest, TheShownTextFollowsALanguageLoad)
+{
+    assets.AddStreamingAsset("ZemuLoca/eng.json", R"({"saved": "Kept."})");
+    LocalizedString saved("saved");
+    popup->ShowPopup(saved);
+    Zemu::Localization::Loca::ChangeLanguage(Zemu::Localization::Language::English);
+    for (int frame = 0; frame < 1000 && mainText->Text() == "Saved!"; ++frame)
+        runtime.Advance(0.01);
+    EXPECT_EQ(mainText->Text(), "Kept.");
+    EXPECT_EQ(question->Text(), "");
+}
+
 TEST_F(PopupTest, ClosingAClosedDialogOrHidingAnEmptyLoadingScreenWarns)
 {
     LogCapture capture;
