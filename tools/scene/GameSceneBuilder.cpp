@@ -581,13 +581,15 @@ void GameSceneBuilder::LoadingScreen()
     SceneNode& pipe = tile.Child("Pipe");
     pipe.Add<Engine::SpriteRenderer>(
         {{"sprite", Sprite(Engine::VectorSprites::PIPE_END)}, {"color", Col(BUTTON)}, {"sortingOrder", 1}});
-    const float w = 0.3f;
+    // The groove runs from the tile's left edge to its closed end in the middle, as the pipe is drawn,
+    // and is walled off at the edge too, so the ball stays in the tile whichever way it faces.
+    const float h = 0.18f;
     pipe.Add<Engine::EdgeCollider2D>(
-        {{"points", Engine::Json::array({Vec({-w, 0.5f}), Vec({-w, -w}), Vec({w, -w}), Vec({w, 0.5f})})}});
+        {{"points", Engine::Json::array(
+                        {Vec({-0.5f, h}), Vec({h, h}), Vec({h, -h}), Vec({-0.5f, -h}), Vec({-0.5f, h})})}});
     tile.Add<Engine::Rigidbody2D>({{"bodyType", 1}});
     SceneNode& ball = tile.Child("Ball");
-    ball.SetTransform("localPosition", Engine::Json::array({0, 0.1f, 0}));
-    ball.SetTransform("localScale", Engine::Json::array({0.4f, 0.4f, 1}));
+    ball.SetTransform("localScale", Engine::Json::array({0.32f, 0.32f, 1}));
     ball.Add<Engine::SpriteRenderer>(
         {{"sprite", Sprite(Engine::VectorSprites::BALL)}, {"color", Col(ACCENT)}, {"sortingOrder", 2}});
     ball.Add<Engine::Rigidbody2D>({{"bodyType", 1}});
