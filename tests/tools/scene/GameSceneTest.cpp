@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/diagnostics/LogCapture.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/registration/EngineTypes.h"
 #include "engine/rendering/Camera.h"
@@ -228,6 +229,52 @@ TEST_F(GameSceneTest, OpensTheColourSchemeShopFromTheMainMenuAndLeavesItWithTheS
     EXPECT_EQ(Find("ColorSchemeShop"), nullptr);
     EXPECT_EQ(manager.CurrentColorScheme()->Name(), "Midnight");
     EXPECT_THAT(capture.Messages(LogLevel::Error), ::testing::IsEmpty());
+}
+
+TEST_F(GameSceneTest, OpensTheOptionsAndTheLanguagesAndSwitchesTheSoundFromItsRow)
+{
+    LogCapture capture;
+    Load();
+    Seconds(4);
+    Click("OptionsButton");
+    Seconds(1);
+    ASSERT_NE(Find("OptionsMenu"), nullptr);
+    EXPECT_EQ(Find("SoundRow")
+                  ->GetTransform()
+                  ->Find("Text")
+                  ->GetSceneObject()
+                  ->GetComponent<RichTextLabel>()
+                  ->Text(),
+              "Sound: On");
+
+    Click("LanguageRow");
+    Seconds(1);
+    ASSERT_NE(Find("LanguageMenu"), nullptr);
+    EXPECT_EQ(Find("LanguageMenu")->GetTransform()->Find("List/Items")->ChildCount(), 6)
+        << "a row per language";
+    InputSystem::Current().Script().PressKey(KeyCode::Escape, ScriptedInput::NextFrame());
+    InputSystem::Current().Script().ReleaseKey(KeyCode::Escape, ScriptedInput::NextFrame() + 1);
+    Seconds(1);
+    ASSERT_NE(Find("OptionsMenu"), nullptr);
+
+    // A row off the line comes onto it with a first tap and is chosen with a second.
+    Click("SoundRow");
+    Seconds(1);
+    Click("SoundRow");
+    Seconds(0.5);
+    EXPECT_EQ(Find("SoundRow")
+                  ->GetTransform()
+                  ->Find("Text")
+                  ->GetSceneObject()
+                  ->GetComponent<RichTextLabel>()
+                  ->Text(),
+              "Sound: Off");
+
+    Click("BackButton");
+    Seconds(1);
+    EXPECT_NE(Find("MainMenu"), nullptr);
+    EXPECT_THAT(capture.Messages(LogLevel::Error), ::testing::IsEmpty());
+    EXPECT_THAT(capture.Messages(LogLevel::Warning), ::testing::IsEmpty());
 }
 
 } // namespace
