@@ -36,6 +36,8 @@ public:
     /// Until the next physics step, after the components' physics-step callbacks.
     static Wait FixedStep() { return Wait(Kind::FixedStep); }
     /// Until predicate answers true, asked once a frame.
+    /// A predicate whose captures have destructors (handles, strings) must be named before the co_await:
+    /// GCC 12 destroys a closure made inside the co_await expression twice.
     static Wait Until(std::function<bool()> predicate);
     /// While predicate answers true, asked once a frame.
     static Wait While(std::function<bool()> predicate);
