@@ -21,18 +21,23 @@ void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type)
 
 ConvexShape3D CapsuleCollider::WorldShape() const
 {
-    const Transform& transform = *GetTransform();
-    int along = std::clamp(m_direction, 0, 2);
+    return WorldCapsule(*GetTransform(), m_center, m_radius, m_height, m_direction);
+}
+
+ConvexShape3D CapsuleCollider::WorldCapsule(const Transform& transform, const Vector3& center, float radius,
+                                            float height, int direction)
+{
+    int along = std::clamp(direction, 0, 2);
     Vector3 scale = transform.LossyScale();
     Vector3 axis;
     axis[along] = 1.0f;
     float axisScale = std::fabs(scale[along]);
     float acrossScale = std::max(std::fabs(scale[(along + 1) % 3]), std::fabs(scale[(along + 2) % 3]));
-    float radius = m_radius * acrossScale;
-    float half = std::max(m_height * axisScale * 0.5f, radius) - radius;
-    Vector3 center = transform.TransformPoint(m_center);
+    float worldRadius = radius * acrossScale;
+    float half = std::max(height * axisScale * 0.5f, worldRadius) - worldRadius;
+    Vector3 worldCenter = transform.TransformPoint(center);
     Vector3 offset = transform.Rotation() * axis * half;
-    return ConvexShape3D::Capsule(center + offset, center - offset, radius);
+    return ConvexShape3D::Capsule(worldCenter + offset, worldCenter - offset, worldRadius);
 }
 
 } // namespace Engine

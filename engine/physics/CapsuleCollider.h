@@ -25,6 +25,10 @@ public:
     void SetDirection(int direction) { m_direction = direction; }
 
     ConvexShape3D WorldShape() const override;
+    /// The world shape of a capsule with these measures on transform's object (shared by the character
+    /// controller, which is a capsule along its object's y axis).
+    static ConvexShape3D WorldCapsule(const Transform& transform, const Vector3& center, float radius,
+                                      float height, int direction);
 
 private:
     Vector3 m_center;

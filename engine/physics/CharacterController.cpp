@@ -1,11 +1,9 @@
 #include "engine/physics/CharacterController.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/ValueCodecs.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Engine
 {
@@ -20,13 +18,7 @@ void CharacterController::Describe(TypeBuilder<CharacterController>& type)
 
 ConvexShape3D CharacterController::WorldShape() const
 {
-    const Transform& transform = *GetTransform();
-    Vector3 scale = transform.LossyScale();
-    float radius = m_radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
-    float half = std::max(m_height * std::fabs(scale.y) * 0.5f, radius) - radius;
-    Vector3 center = transform.TransformPoint(m_center);
-    Vector3 offset = transform.Up() * half;
-    return ConvexShape3D::Capsule(center + offset, center - offset, radius);
+    return CapsuleCollider::WorldCapsule(*GetTransform(), m_center, m_radius, m_height, 1);
 }
 
 } // namespace Engine
