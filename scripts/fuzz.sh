@@ -19,8 +19,10 @@ for source in tests/fuzz/*Fuzz.cpp; do
     name="$(basename "$source" Fuzz.cpp)"
     targets+=("$name")
 done
-# Everything, not only the fuzz targets: this is also the build that shows the project compiles with clang.
-cmake --build --preset fuzz -j "$(nproc)"
+# Every library as well, not only what the targets link: this is also the build that shows the layers
+# compile with clang.
+cmake --build --preset fuzz -j "$(nproc)" --target engine zemu_core zemu_services zemu_ui brindlet_game \
+    "${targets[@]/#/fuzz_}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
