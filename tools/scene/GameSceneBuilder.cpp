@@ -199,8 +199,10 @@ void GameSceneBuilder::Services()
     services.Child("Settings").Add<SettingsManager>();
     services.Child("Customization")
         .Add<CustomizationManager>({{"_shopCatalog", Resource("Shop/Catalog", "SO_ShopCatalog")}});
-    services.Child("Ads").Add<AdsManager>();
-    services.Child("Sound").Add<SoundManager>({{"_audioSourceStartAmount", 8}});
+    services.Child("Ads").Add<AdsManager>({{"_privacyDialog", true}});
+    services.Child("Sound").Add<SoundManager>(
+        {{"_mixer", Resource("Audio/SoundEffects", "Engine.AudioMixerGroup")},
+         {"_audioSourceStartAmount", 8}});
     services.Child("Gamepad").Add<Brindlet::Input::GamepadConnectionManager>();
     m_controllerNode = &services.Child("GameController");
     m_controller = m_controllerNode->Add<GameController>({{"_maxLives", 5}});
