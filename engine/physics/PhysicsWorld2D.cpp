@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 namespace Engine
@@ -464,6 +465,26 @@ struct BeganContact
     Vector2 velocityB;
 };
 
+/// The behaviours one side of a contact raises its callbacks on: those on the collider's object, then those
+/// on its body's object; both lists live in the step's receiver cache.
+struct Receivers
+{
+    const std::vector<Ref<Behaviour>>* own = nullptr;
+    const std::vector<Ref<Behaviour>>* body = nullptr;
+
+    bool Empty() const { return (!own || own->empty()) && (!body || body->empty()); }
+    /// Calls raise on each live, active and enabled receiver; stops when raise returns false.
+    template <class Raise>
+    void Each(const Raise& raise) const
+    {
+        for (const std::vector<Ref<Behaviour>>* list : {own, body})
+            if (list)
+                for (const Ref<Behaviour>& receiver : *list)
+                    if (!raise(receiver))
+                        return;
+    }
+};
+
 /// A callback to raise after the step, with what it needs copied out of the solver.
 struct ContactEvent
 {
@@ -473,8 +494,8 @@ struct ContactEvent
     std::vector<ContactPoint2D> points;
     Vector2 velocityA;
     Vector2 velocityB;
-    std::vector<Ref<Behaviour>> receiversA;
-    std::vector<Ref<Behaviour>> receiversB;
+    Receivers receiversA;
+    Receivers receiversB;
 };
 
 Vector2 VelocityOf(const Ref<Rigidbody2D>& body)
@@ -518,18 +539,20 @@ void RaiseCollision(Behaviour& receiver, Phase phase, const Collision2D& collisi
 /// Raises event on one side's behaviours: side a when sideA, else side b.
 void Raise(const ContactEvent& event, bool sideA)
 {
-    const std::vector<Ref<Behaviour>>& receivers = sideA ? event.receiversA : event.receiversB;
+    const Receivers& receivers = sideA ? event.receiversA : event.receiversB;
     const Ref<Collider2D>& other = sideA ? event.pair.b : event.pair.a;
     if (event.pair.trigger)
     {
-        for (const Ref<Behaviour>& receiver : receivers)
-        {
-            Collider2D* otherCollider = other.Get();
-            if (!otherCollider)
-                return;
-            if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
-                RaiseTrigger(*live, event.phase, otherCollider);
-        }
+        receivers.Each(
+            [&](const Ref<Behaviour>& receiver)
+            {
+                Collider2D* otherCollider = other.Get();
+                if (!otherCollider)
+                    return false;
+                if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
+                    RaiseTrigger(*live, event.phase, otherCollider);
+                return true;
+            });
         return;
     }
     Collision2D collision;
@@ -543,9 +566,13 @@ void Raise(const ContactEvent& event, bool sideA)
     if (sideA)
         for (ContactPoint2D& point : collision.contacts)
             point.normal = -point.normal;
-    for (const Ref<Behaviour>& receiver : receivers)
-        if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
-            RaiseCollision(*live, event.phase, collision);
+    receivers.Each(
+        [&](const Ref<Behaviour>& receiver)
+        {
+            if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
+                RaiseCollision(*live, event.phase, collision);
+            return true;
+        });
 }
 
 } // namespace
@@ -576,7 +603,8 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
     std::vector<TouchingPair> touching;
     std::vector<BeganContact> began;
     std::vector<Touch> touches;
-    std::vector<std::pair<SceneObject*, std::vector<Behaviour*>>> receiverCache;
+    /// The step's receivers by object; a deque, as events point into it while it grows.
+    std::deque<std::pair<SceneObject*, std::vector<Ref<Behaviour>>>> receiverCache;
     b2AABB worldBounds{};
     bool boundsDirty = true;
     unsigned pushStamp = 0;
@@ -934,33 +962,32 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
 
     // Contacts and callbacks
     /// The behaviours on object that may take physics callbacks, looked up once per step.
-    const std::vector<Behaviour*>& ReceiversOn(SceneObject* object)
+    const std::vector<Ref<Behaviour>>& ReceiversOn(SceneObject* object)
     {
         for (const auto& [cached, receivers] : receiverCache)
             if (cached == object)
                 return receivers;
-        std::vector<Behaviour*> receivers;
+        std::vector<Ref<Behaviour>> receivers;
         for (Component* component : object->Components())
         {
             const TypeInfo& type = component->GetTypeInfo();
             if (type.IsSubclassOf(behaviourType) && !type.IsSubclassOf(colliderType) &&
                 !type.IsSubclassOf(rigidbodyType))
-                receivers.push_back(static_cast<Behaviour*>(component));
+                receivers.emplace_back(static_cast<Behaviour*>(component));
         }
         receiverCache.emplace_back(object, std::move(receivers));
         return receiverCache.back().second;
     }
-    void GatherReceivers(const Ref<Collider2D>& collider, const Ref<Rigidbody2D>& body,
-                         std::vector<Ref<Behaviour>>& out)
+    Receivers GatherReceivers(const Ref<Collider2D>& collider, const Ref<Rigidbody2D>& body)
     {
+        Receivers receivers;
         SceneObject* colliderObject = collider.Get() ? collider.Get()->GetSceneObject() : nullptr;
         SceneObject* bodyObject = body.Get() ? body.Get()->GetSceneObject() : nullptr;
         if (colliderObject && colliderObject->IsAlive())
-            for (Behaviour* receiver : ReceiversOn(colliderObject))
-                out.emplace_back(receiver);
+            receivers.own = &ReceiversOn(colliderObject);
         if (bodyObject && bodyObject != colliderObject && bodyObject->IsAlive())
-            for (Behaviour* receiver : ReceiversOn(bodyObject))
-                out.emplace_back(receiver);
+            receivers.body = &ReceiversOn(bodyObject);
+        return receivers;
     }
     static bool IsTrigger(const Touch& touch)
     {
@@ -1009,9 +1036,9 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
                   std::size_t last)
     {
         ContactEvent event;
-        GatherReceivers(pair.a, pair.bodyA, event.receiversA);
-        GatherReceivers(pair.b, pair.bodyB, event.receiversB);
-        if (event.receiversA.empty() && event.receiversB.empty())
+        event.receiversA = GatherReceivers(pair.a, pair.bodyA);
+        event.receiversB = GatherReceivers(pair.b, pair.bodyB);
+        if (event.receiversA.Empty() && event.receiversB.Empty())
             return;
         event.phase = phase;
         event.pair = pair;
