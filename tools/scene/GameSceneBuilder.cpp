@@ -395,7 +395,8 @@ void GameSceneBuilder::Displays(SceneNode& canvas)
 {
     SceneNode& trophies = CounterGroup(canvas, "TrophyGroup", Engine::VectorSprites::TROPHY, {-360, 880});
     SceneNode& lives = CounterGroup(canvas, "LivesGroup", Engine::VectorSprites::STAR, {0, 880});
-    SceneNode& jewels = CounterGroup(canvas, "JewelGroup", Engine::VectorSprites::JEWEL, {360, 880});
+    // The jewel count draws its own jewel after the number.
+    SceneNode& jewels = CounterGroup(canvas, "JewelGroup", nullptr, {360, 880});
     const std::pair<SceneNode*, const char*> groups[] = {
         {&trophies, "_trophyAmount"}, {&lives, "_remainingLives"}, {&jewels, "_jewel"}};
     for (const auto& [group, stem] : groups)
@@ -736,7 +737,8 @@ SceneNode& GameSceneBuilder::List(SceneNode& menu, long long target, const std::
 {
     // The selection line runs across the list's centre: the container hangs from it at anchored y 0 (the
     // first row on the line) and its rows hang below one another; the selected row fills the selection area.
-    SceneNode& list = menu.UiAt("List", {0, 250}, {WIDTH, 1300});
+    // The line sits low enough that the faint second row above it stays clear of the menu's heading.
+    SceneNode& list = menu.UiAt("List", {0, 60}, {WIDTH, 1300});
     SceneNode& items = list.UiAt("Items", {}, {800, 0});
     items.SetTransform("pivot", Vec({0.5f, 1}));
     items.Add<Engine::VerticalLayoutGroup>({{"spacing", ROW_SPACING},
@@ -794,9 +796,13 @@ SceneNode& GameSceneBuilder::CounterGroup(SceneNode& parent, const std::string& 
                                           const Vector2& position)
 {
     SceneNode& group = Panel(parent, name);
-    SceneNode& box = group.UiAt("Icon", position + Vector2(-70, 0), {80, 80});
-    box.Add<Engine::Image>({{"sprite", Sprite(icon)}, {"color", Col(ACCENT)}, {"preserveAspect", true}});
-    SceneNode& count = group.UiAt("Count", position + Vector2(80, 0), {240, 90});
+    if (icon)
+    {
+        SceneNode& box = group.UiAt("Icon", position + Vector2(-70, 0), {80, 80});
+        box.Add<Engine::Image>({{"sprite", Sprite(icon)}, {"color", Col(ACCENT)}, {"preserveAspect", true}});
+    }
+    SceneNode& count = icon ? group.UiAt("Count", position + Vector2(80, 0), {240, 90})
+                            : group.UiAt("Count", position, {320, 90});
     count.Add<Engine::RichTextLabel>(
         {{"text", "0"}, {"fontSize", 64}, {"alignment", 4}, {"color", Col(TEXT)}});
     m_counters[name] = count.Add<Brindlet::UI::AnimatedText>();

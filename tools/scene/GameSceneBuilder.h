@@ -82,7 +82,7 @@ private:
                       bool localized = true, SceneNode** row = nullptr);
     /// A row template for the part and level lists: its title, lock and trophy.
     SceneNode& EntryRow(SceneNode& parent, const std::string& name, const std::string& type);
-    /// The group of an icon and an animated number at position.
+    /// The group of an icon (none without icon) and an animated number at position.
     SceneNode& CounterGroup(SceneNode& parent, const std::string& name, const char* icon,
                             const Engine::Vector2& position);
 
