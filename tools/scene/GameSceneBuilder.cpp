@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/core/localization/Loca.h"
@@ -739,6 +740,8 @@ SceneNode& GameSceneBuilder::List(SceneNode& menu, long long target, const std::
     // first row on the line) and its rows hang below one another; the selected row fills the selection area.
     // The line sits low enough that the faint second row above it stays clear of the menu's heading.
     SceneNode& list = menu.UiAt("List", {0, 60}, {WIDTH, 1300});
+    // Rows far below the line are faded out but would still catch the clicks meant for the back button.
+    list.Add<Engine::RectMask2D>();
     SceneNode& items = list.UiAt("Items", {}, {800, 0});
     items.SetTransform("pivot", Vec({0.5f, 1}));
     items.Add<Engine::VerticalLayoutGroup>({{"spacing", ROW_SPACING},

@@ -231,6 +231,22 @@ TEST_F(GameSceneTest, OpensTheColourSchemeShopFromTheMainMenuAndLeavesItWithTheS
     EXPECT_THAT(capture.Messages(LogLevel::Error), ::testing::IsEmpty());
 }
 
+TEST_F(GameSceneTest, TheFadedRowsOfALongListLeaveTheBackButtonToItsClick)
+{
+    Load();
+    Seconds(4);
+    Click("ShopButton");
+    Seconds(1.5);
+    Click("ColorSchemeRow");
+    Seconds(2);
+    SceneObject* shop = Find("ColorSchemeShop");
+    ASSERT_NE(shop, nullptr);
+    // The first row is on the line, so the list's last rows hang down to the back button.
+    Click(*Find(*shop, "BackButton"));
+    Seconds(1.5);
+    EXPECT_EQ(Find("ColorSchemeShop"), nullptr);
+}
+
 TEST_F(GameSceneTest, OpensTheOptionsAndTheLanguagesAndSwitchesTheSoundFromItsRow)
 {
     LogCapture capture;
