@@ -436,7 +436,7 @@ void GameSceneBuilder::GameScreen(SceneNode& canvas)
             button.SetTransform("localScale", Engine::Json::array({-1, 1, 1}));
     }
     SceneNode& restart =
-        Button(bottom, "RestartButton", "end_restart", {0, -760}, {300, 130}, m_controller, "RestartLevel");
+        Button(bottom, "RestartButton", "end_restart", {0, -760}, {400, 130}, m_controller, "RestartLevel");
     long long pulse = restart.Add<Brindlet::UI::ButtonAnimation>(
         {{"_target", Ref(restart.TransformId())}, {"_type", 0}, {"_disableDuringAnimation", false}});
     SceneNode& counter = screen.UiAt("MoveCounter", {0, 560}, {400, 120});
@@ -516,9 +516,10 @@ void GameSceneBuilder::EndScreens(SceneNode& canvas)
     SceneNode& buttons = Panel(end, "ButtonsGroup");
     SceneNode& advance =
         Button(buttons, "AdvanceButton", "end_advance", {0, -200}, {520, 140}, m_controller, "AdvanceLevel");
-    Button(buttons, "EndRestartButton", "end_restart", {-140, -380}, {250, 120}, m_controller,
+    // Wide enough for the longest word of every offered language ("Recommencer").
+    Button(buttons, "EndRestartButton", "end_restart", {-200, -380}, {380, 120}, m_controller,
            "RestartLevel");
-    Button(buttons, "EndBackButton", "common_back", {140, -380}, {250, 120}, m_controller, "BackButton");
+    Button(buttons, "EndBackButton", "common_back", {200, -380}, {380, 120}, m_controller, "BackButton");
     long long endScreen =
         end.Add<EndScreen>({{"_title", Ref(title.ComponentId<Engine::RichTextLabel>())},
                             {"_subTitle", Ref(subTitle.ComponentId<Engine::RichTextLabel>())},
