@@ -120,7 +120,6 @@ public:
         Frames(frames + 3);
     }
 
-    static constexpr Vector2 CENTRE{320, 180};
     SceneObject* panel = nullptr;
     ClickProbe* tile = nullptr;
     ClickProbe* probe = nullptr;
