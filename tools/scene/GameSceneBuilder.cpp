@@ -506,7 +506,7 @@ void GameSceneBuilder::EndScreens(SceneNode& canvas)
         .Add<Engine::Image>(
             {{"sprite", Sprite(Engine::VectorSprites::ROUNDED)}, {"color", Col(PANEL)}, {"type", 1}});
     SceneNode& title = Label(end, "Title", "", {0, 380}, {860, 140}, 90, false);
-    SceneNode& subTitle = Label(end, "SubTitle", "", {0, 260}, {860, 90}, 48, false);
+    SceneNode& subTitle = Label(end, "SubTitle", "", {0, 260}, {880, 90}, 46, false);
     SceneNode& trophy = end.UiAt("Trophy", {0, 90}, {200, 200});
     trophy.Add<Engine::Image>({{"sprite", Sprite(Engine::VectorSprites::TROPHY)}, {"color", Col(ACCENT)}});
     long long trophyAnimator = trophy.Add<Engine::Animator>({{"parameters", Triggers({"Win"})}});
