@@ -5,7 +5,6 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Shape2D.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -19,9 +18,11 @@ PhysicsWorld2D& World()
     return PhysicsWorld2D::Current();
 }
 
-Collider2D* First(const std::vector<Collider2D*>& found)
+/// The first collider that overlaps shape, or null.
+Collider2D* FirstOverlap(const Shape2D& shape, int layerMask)
 {
-    return found.empty() ? nullptr : found.front();
+    std::array<Collider2D*, 1> found{};
+    return World().Overlap(shape, layerMask, found) > 0 ? found[0] : nullptr;
 }
 
 Shape2D BoxShape(const Vector2& point, const Vector2& size, float angle)
@@ -95,7 +96,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
 
 Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask)
 {
-    return First(World().Overlap(Shape2D::Circle(point, 0.0f), layerMask, 1));
+    return FirstOverlap(Shape2D::Circle(point, 0.0f), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int layerMask)
@@ -105,7 +106,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int la
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& point, float radius, int layerMask)
 {
-    return First(World().Overlap(Shape2D::Circle(point, radius), layerMask, 1));
+    return FirstOverlap(Shape2D::Circle(point, radius), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& point, float radius, int layerMask)
@@ -115,7 +116,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& point, float
 
 Collider2D* Physics2D::OverlapBox(const Vector2& point, const Vector2& size, float angle, int layerMask)
 {
-    return First(World().Overlap(BoxShape(point, size, angle), layerMask, 1));
+    return FirstOverlap(BoxShape(point, size, angle), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(const Vector2& point, const Vector2& size, float angle,
@@ -127,15 +128,12 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(const Vector2& point, const Ve
 int Physics2D::OverlapBoxNonAlloc(const Vector2& point, const Vector2& size, float angle,
                                   std::span<Collider2D*> results, int layerMask)
 {
-    std::vector<Collider2D*> found =
-        World().Overlap(BoxShape(point, size, angle), layerMask, static_cast<int>(results.size()));
-    std::copy(found.begin(), found.end(), results.begin());
-    return static_cast<int>(found.size());
+    return World().Overlap(BoxShape(point, size, angle), layerMask, results);
 }
 
 Collider2D* Physics2D::OverlapArea(const Vector2& pointA, const Vector2& pointB, int layerMask)
 {
-    return First(World().Overlap(AreaShape(pointA, pointB), layerMask, 1));
+    return FirstOverlap(AreaShape(pointA, pointB), layerMask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapAreaAll(const Vector2& pointA, const Vector2& pointB,

@@ -1167,11 +1167,16 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
             return true;
         }
     };
-    std::vector<b2Fixture*> FixturesIn(const b2AABB& box)
+    /// Buffers the queries reuse, so a query allocates no more than its result.
+    BoxCollector boxCollector;
+    std::vector<std::pair<int, RaycastHit2D>> rayHits;
+    std::vector<std::pair<int, Collider2D*>> overlapFound;
+    /// The fixtures whose boxes overlap box, in a buffer the next call reuses.
+    const std::vector<b2Fixture*>& FixturesIn(const b2AABB& box)
     {
-        BoxCollector collector;
-        world.QueryAABB(&collector, box);
-        return collector.found;
+        boxCollector.found.clear();
+        world.QueryAABB(&boxCollector, box);
+        return boxCollector.found;
     }
     /// Keeps the nearest hit per collider, then orders them by distance (ties by id).
     static void NearestPerCollider(std::vector<std::pair<int, RaycastHit2D>>& hits)
@@ -1213,7 +1218,8 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
         Vector2 unit = direction.Normalized();
         if (unit.SqrMagnitude() == 0.0f || !(distance >= 0.0f) || !Finite(origin))
             return {};
-        std::vector<std::pair<int, RaycastHit2D>> hits;
+        std::vector<std::pair<int, RaycastHit2D>>& hits = rayHits;
+        hits.clear();
         if (settings.queriesStartInColliders)
             for (b2Fixture* fixture : FixturesIn({ToB2(origin), ToB2(origin)}))
                 if (ColliderState2D* state = StateOf(fixture);
@@ -1239,9 +1245,14 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
             result.push_back(hit.second);
         return result;
     }
-    std::vector<Collider2D*> Overlap(const Shape2D& shape, int layerMask, int limit)
+    /// The colliders that overlap shape with their ids, by id, at most limit when limit >= 0; in a buffer
+    /// the next query reuses.
+    const std::vector<std::pair<int, Collider2D*>>& Overlapping(const Shape2D& shape, int layerMask,
+                                                                int limit)
     {
         Flush();
+        std::vector<std::pair<int, Collider2D*>>& found = overlapFound;
+        found.clear();
         std::array<b2Vec2, Shape2D::MaxPoints> corners;
         b2AABB box{ToB2(shape.points[0]), ToB2(shape.points[0])};
         int count = std::clamp(shape.count, 1, Shape2D::MaxPoints);
@@ -1249,7 +1260,7 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
         {
             const Vector2& point = shape.points[static_cast<std::size_t>(i)];
             if (!Finite(point))
-                return {};
+                return found;
             corners[static_cast<std::size_t>(i)] = ToB2(point);
             box.lowerBound = b2Min(box.lowerBound, ToB2(point));
             box.upperBound = b2Max(box.upperBound, ToB2(point));
@@ -1261,7 +1272,6 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
         query.m_vertices = corners.data();
         query.m_count = count;
         query.m_radius = radius;
-        std::vector<std::pair<int, Collider2D*>> found;
         for (b2Fixture* fixture : FixturesIn(box))
         {
             ColliderState2D* state = StateOf(fixture);
@@ -1280,11 +1290,7 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
         found.erase(std::unique(found.begin(), found.end()), found.end());
         if (limit >= 0 && static_cast<int>(found.size()) > limit)
             found.resize(static_cast<std::size_t>(limit));
-        std::vector<Collider2D*> result;
-        result.reserve(found.size());
-        for (const auto& entry : found)
-            result.push_back(entry.second);
-        return result;
+        return found;
     }
     ColliderDistance2D Distance(const Collider2D& a, const Collider2D& b)
     {
@@ -1393,7 +1399,21 @@ std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(const Vector2& origin, const V
 
 std::vector<Collider2D*> PhysicsWorld2D::Overlap(const Shape2D& shape, int layerMask, int limit)
 {
-    return m_impl->Overlap(shape, layerMask, limit);
+    const std::vector<std::pair<int, Collider2D*>>& found = m_impl->Overlapping(shape, layerMask, limit);
+    std::vector<Collider2D*> result;
+    result.reserve(found.size());
+    for (const auto& entry : found)
+        result.push_back(entry.second);
+    return result;
+}
+
+int PhysicsWorld2D::Overlap(const Shape2D& shape, int layerMask, std::span<Collider2D*> results)
+{
+    const std::vector<std::pair<int, Collider2D*>>& found =
+        m_impl->Overlapping(shape, layerMask, static_cast<int>(results.size()));
+    for (std::size_t i = 0; i < found.size(); ++i)
+        results[i] = found[i].second;
+    return static_cast<int>(found.size());
 }
 
 ColliderDistance2D PhysicsWorld2D::Distance(const Collider2D& a, const Collider2D& b)

@@ -10,6 +10,7 @@
 #include "engine/physics/Shape2D.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine
@@ -51,6 +52,8 @@ public:
     /// The colliders that overlap shape (given in world space), in the order they were enabled;
     /// at most limit of them when limit >= 0.
     std::vector<Collider2D*> Overlap(const Shape2D& shape, int layerMask, int limit = -1);
+    /// As Overlap, into results (at most its size of them); returns how many it wrote.
+    int Overlap(const Shape2D& shape, int layerMask, std::span<Collider2D*> results);
     ColliderDistance2D Distance(const Collider2D& a, const Collider2D& b);
 
     // Inspection
