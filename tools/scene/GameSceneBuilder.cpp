@@ -22,6 +22,7 @@
 #include "framework/core/singletons/XSingletonActivator.h"
 #include "game/board/PlayerBall.h"
 #include "game/board/TileReplacementCollidersManager.h"
+#include "game/customization/AnimateTitleDotColor.h"
 #include "game/customization/BallColorShop.h"
 #include "game/customization/ColorSchemeShop.h"
 #include "game/customization/CustomizationManager.h"
@@ -254,6 +255,7 @@ void GameSceneBuilder::Canvas()
     SceneNode& menus = Panel(canvas, "Menus", true, false);
     menus.Add<Engine::Image>({{"color", Col(BACKGROUND)}});
     Label(menus, "Title", "Brindlet", {0, 720}, {900, 200}, 130, false);
+    TitleDot(menus);
     m_controllerNode->Set(m_controller, "_menuContainer", Ref(menus.ComponentId<Brindlet::UI::AutoFadeUI>()));
     MainMenu(menus);
     OptionsMenu(menus);
@@ -266,6 +268,15 @@ void GameSceneBuilder::Canvas()
     EndScreens(canvas);
     Displays(canvas);
     Dialog(canvas);
+}
+
+void GameSceneBuilder::TitleDot(SceneNode& menus)
+{
+    // The title's full stop: it takes the scheme's colour, and the ball colour browsed in its shop.
+    SceneNode& dot = menus.UiAt("TitleDot", {282, 680}, {36, 36});
+    long long image =
+        dot.Add<Engine::Image>({{"sprite", Sprite(Engine::VectorSprites::CIRCLE)}, {"raycastTarget", false}});
+    m_titleDot = dot.Add<AnimateTitleDotColor>({{"_dot", Ref(image)}});
 }
 
 void GameSceneBuilder::MainMenu(SceneNode& menus)
@@ -338,6 +349,8 @@ void GameSceneBuilder::Shops(SceneNode& schemeShop, SceneNode& ballShop)
                                     {{"_shopCatalog", Resource("Shop/Catalog", "SO_ShopCatalog")}}, true);
         SceneNode& list = List(*panel, shop, "OnSelectCurrentItem");
         panel->Set(shop, "_scrollList", Ref(list.ComponentId<Brindlet::UI::ScrollList>()));
+        if (type == &Engine::TypeInfo::Of<BallColorShop>())
+            panel->Set(shop, "_animateTitleDotColor", Ref(m_titleDot));
         m_shops.emplace_back(panel, shop);
     }
 }

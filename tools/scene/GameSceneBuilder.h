@@ -33,6 +33,7 @@ private:
     void Services();
     void CameraAndMusic();
     void Canvas();
+    void TitleDot(SceneNode& menus);
     void MainMenu(SceneNode& menus);
     void OptionsMenu(SceneNode& menus);
     void ShopMenu(SceneNode& menus);
@@ -91,6 +92,7 @@ private:
     SceneNode* m_controllerNode = nullptr;
     long long m_controller = 0;
     long long m_camera = 0;
+    long long m_titleDot = 0;
     SceneNode* m_templates = nullptr;
     SceneNode* m_languageMenu = nullptr;
     long long m_languageMenuId = 0;

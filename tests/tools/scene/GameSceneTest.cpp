@@ -13,13 +13,16 @@
 #include "engine/rendering/RenderSystem.h"
 #include "engine/rendering/Screen.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/math/Color32.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/core/registration/ZemuCoreTypes.h"
 #include "game/board/LevelGrid.h"
 #include "game/customization/CustomizationManager.h"
+#include "game/customization/SO_BallColor.h"
 #include "game/customization/SO_ColorScheme.h"
 #include "game/flow/GameController.h"
 #include "game/input/GamepadCursor.h"
@@ -229,6 +232,28 @@ TEST_F(GameSceneTest, OpensTheColourSchemeShopFromTheMainMenuAndLeavesItWithTheS
     EXPECT_EQ(Find("ColorSchemeShop"), nullptr);
     EXPECT_EQ(manager.CurrentColorScheme()->Name(), "Midnight");
     EXPECT_THAT(capture.Messages(LogLevel::Error), ::testing::IsEmpty());
+}
+
+TEST_F(GameSceneTest, TheTitleDotShowsTheBallColourBrowsedInItsShop)
+{
+    Load();
+    Seconds(4);
+    Click("ShopButton");
+    Seconds(1.5);
+    // The second row comes onto the selection line first, then opens its shop.
+    Click("BallColorRow");
+    Seconds(1.5);
+    Click("BallColorRow");
+    Seconds(2);
+    SceneObject* shop = Find("BallColorShop");
+    ASSERT_NE(shop, nullptr);
+    CustomizationManager& manager = *CustomizationManager::Instance.Get();
+    auto dotColour = [&] { return Color32(Find("TitleDot")->GetComponent<Image>()->GetColor()); };
+    EXPECT_EQ(dotColour(), Color32(manager.CurrentBallColor()->Color()));
+    Click(*Find(*shop, "Items")->Child(1));
+    Seconds(1);
+    EXPECT_EQ(manager.CurrentBallColor()->Name(), "Amber");
+    EXPECT_EQ(dotColour(), Color32(manager.CurrentBallColor()->Color()));
 }
 
 TEST_F(GameSceneTest, TheFadedRowsOfALongListLeaveTheBackButtonToItsClick)
