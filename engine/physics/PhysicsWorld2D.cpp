@@ -483,6 +483,19 @@ struct Receivers
                     if (!raise(receiver))
                         return;
     }
+    /// True when a receiver is live, active and enabled now.
+    bool AnyListening() const
+    {
+        bool any = false;
+        Each(
+            [&](const Ref<Behaviour>& receiver)
+            {
+                Behaviour* live = receiver.Get();
+                any = live && live->IsActiveAndEnabled();
+                return !any;
+            });
+        return any;
+    }
 };
 
 /// A callback to raise after the step, with what it needs copied out of the solver.
@@ -540,6 +553,8 @@ void RaiseCollision(Behaviour& receiver, Phase phase, const Collision2D& collisi
 void Raise(const ContactEvent& event, bool sideA)
 {
     const Receivers& receivers = sideA ? event.receiversA : event.receiversB;
+    if (receivers.Empty())
+        return;
     const Ref<Collider2D>& other = sideA ? event.pair.b : event.pair.a;
     if (event.pair.trigger)
     {
@@ -555,6 +570,8 @@ void Raise(const ContactEvent& event, bool sideA)
             });
         return;
     }
+    if (!receivers.AnyListening())
+        return;
     Collision2D collision;
     collision.collider = other;
     collision.rigidbody = sideA ? event.pair.bodyB : event.pair.bodyA;
