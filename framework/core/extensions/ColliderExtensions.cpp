@@ -109,12 +109,6 @@ ColliderExtensions::Overlap(const Collider& collider, const Vector3& offset, int
     return found;
 }
 
-std::optional<ColliderExtensions::Colliders> ColliderExtensions::Overlap(const Collider& collider,
-                                                                         int layerMask, Triggers triggers)
-{
-    return Overlap(collider, Vector3::Zero(), layerMask, triggers);
-}
-
 ColliderExtensions::Colliders ColliderExtensions::Overlap(const BoxCollider& box, const Vector3& offset,
                                                           int layerMask, Triggers triggers)
 {
@@ -122,23 +116,11 @@ ColliderExtensions::Colliders ColliderExtensions::Overlap(const BoxCollider& box
                                box.GetTransform()->Rotation(), layerMask, triggers);
 }
 
-ColliderExtensions::Colliders ColliderExtensions::Overlap(const BoxCollider& box, int layerMask,
-                                                          Triggers triggers)
-{
-    return Overlap(box, Vector3::Zero(), layerMask, triggers);
-}
-
 ColliderExtensions::Colliders ColliderExtensions::Overlap(const SphereCollider& sphere, const Vector3& offset,
                                                           int layerMask, Triggers triggers)
 {
     return Physics::OverlapSphere(GetWorldSpaceCenter(sphere) + offset, GetScaledRadius(sphere), layerMask,
                                   triggers);
-}
-
-ColliderExtensions::Colliders ColliderExtensions::Overlap(const SphereCollider& sphere, int layerMask,
-                                                          Triggers triggers)
-{
-    return Overlap(sphere, Vector3::Zero(), layerMask, triggers);
 }
 
 ColliderExtensions::Colliders ColliderExtensions::Overlap(const CapsuleCollider& capsule,
@@ -149,24 +131,12 @@ ColliderExtensions::Colliders ColliderExtensions::Overlap(const CapsuleCollider&
     return Physics::OverlapCapsule(shape.point0, shape.point1, shape.radius, layerMask, triggers);
 }
 
-ColliderExtensions::Colliders ColliderExtensions::Overlap(const CapsuleCollider& capsule, int layerMask,
-                                                          Triggers triggers)
-{
-    return Overlap(capsule, Vector3::Zero(), layerMask, triggers);
-}
-
 ColliderExtensions::Colliders ColliderExtensions::Overlap(const CharacterController& controller,
                                                           const Vector3& offset, int layerMask,
                                                           Triggers triggers)
 {
     CapsuleShape shape = CapsuleOf(controller, offset);
     return Physics::OverlapCapsule(shape.point0, shape.point1, shape.radius, layerMask, triggers);
-}
-
-ColliderExtensions::Colliders ColliderExtensions::Overlap(const CharacterController& controller,
-                                                          int layerMask, Triggers triggers)
-{
-    return Overlap(controller, Vector3::Zero(), layerMask, triggers);
 }
 
 // Overlaps into the caller's array
@@ -182,12 +152,6 @@ int ColliderExtensions::OverlapNonAlloc(const Collider& collider, const Vector3&
     return 0;
 }
 
-int ColliderExtensions::OverlapNonAlloc(const Collider& collider, int layerMask, std::span<Collider*> results,
-                                        Triggers triggers)
-{
-    return OverlapNonAlloc(collider, Vector3::Zero(), layerMask, results, triggers);
-}
-
 int ColliderExtensions::OverlapNonAlloc(const BoxCollider& box, const Vector3& offset, int layerMask,
                                         std::span<Collider*> results, Triggers triggers)
 {
@@ -195,23 +159,11 @@ int ColliderExtensions::OverlapNonAlloc(const BoxCollider& box, const Vector3& o
                                        box.GetTransform()->Rotation(), layerMask, triggers);
 }
 
-int ColliderExtensions::OverlapNonAlloc(const BoxCollider& box, int layerMask, std::span<Collider*> results,
-                                        Triggers triggers)
-{
-    return OverlapNonAlloc(box, Vector3::Zero(), layerMask, results, triggers);
-}
-
 int ColliderExtensions::OverlapNonAlloc(const SphereCollider& sphere, const Vector3& offset, int layerMask,
                                         std::span<Collider*> results, Triggers triggers)
 {
     return Physics::OverlapSphereNonAlloc(GetWorldSpaceCenter(sphere) + offset, GetScaledRadius(sphere),
                                           results, layerMask, triggers);
-}
-
-int ColliderExtensions::OverlapNonAlloc(const SphereCollider& sphere, int layerMask,
-                                        std::span<Collider*> results, Triggers triggers)
-{
-    return OverlapNonAlloc(sphere, Vector3::Zero(), layerMask, results, triggers);
 }
 
 int ColliderExtensions::OverlapNonAlloc(const CapsuleCollider& capsule, const Vector3& offset, int layerMask,
@@ -222,24 +174,12 @@ int ColliderExtensions::OverlapNonAlloc(const CapsuleCollider& capsule, const Ve
                                            triggers);
 }
 
-int ColliderExtensions::OverlapNonAlloc(const CapsuleCollider& capsule, int layerMask,
-                                        std::span<Collider*> results, Triggers triggers)
-{
-    return OverlapNonAlloc(capsule, Vector3::Zero(), layerMask, results, triggers);
-}
-
 int ColliderExtensions::OverlapNonAlloc(const CharacterController& controller, const Vector3& offset,
                                         int layerMask, std::span<Collider*> results, Triggers triggers)
 {
     CapsuleShape shape = CapsuleOf(controller, offset);
     return Physics::OverlapCapsuleNonAlloc(shape.point0, shape.point1, shape.radius, results, layerMask,
                                            triggers);
-}
-
-int ColliderExtensions::OverlapNonAlloc(const CharacterController& controller, int layerMask,
-                                        std::span<Collider*> results, Triggers triggers)
-{
-    return OverlapNonAlloc(controller, Vector3::Zero(), layerMask, results, triggers);
 }
 
 // Sweeps to the first hit
@@ -256,12 +196,6 @@ bool ColliderExtensions::Cast(const Collider& collider, const Vector3& offset, c
     return false;
 }
 
-bool ColliderExtensions::Cast(const Collider& collider, const Vector3& direction, RaycastHit& hit,
-                              float maxDistance, int layerMask, Triggers triggers)
-{
-    return Cast(collider, Vector3::Zero(), direction, hit, maxDistance, layerMask, triggers);
-}
-
 bool ColliderExtensions::Cast(const BoxCollider& box, const Vector3& offset, const Vector3& direction,
                               RaycastHit& hit, float maxDistance, int layerMask, Triggers triggers)
 {
@@ -269,23 +203,11 @@ bool ColliderExtensions::Cast(const BoxCollider& box, const Vector3& offset, con
                             box.GetTransform()->Rotation(), maxDistance, layerMask, triggers);
 }
 
-bool ColliderExtensions::Cast(const BoxCollider& box, const Vector3& direction, RaycastHit& hit,
-                              float maxDistance, int layerMask, Triggers triggers)
-{
-    return Cast(box, Vector3::Zero(), direction, hit, maxDistance, layerMask, triggers);
-}
-
 bool ColliderExtensions::Cast(const SphereCollider& sphere, const Vector3& offset, const Vector3& direction,
                               RaycastHit& hit, float maxDistance, int layerMask, Triggers triggers)
 {
     return Physics::SphereCast(GetWorldSpaceCenter(sphere) + offset, GetScaledRadius(sphere), direction, hit,
                                maxDistance, layerMask, triggers);
-}
-
-bool ColliderExtensions::Cast(const SphereCollider& sphere, const Vector3& direction, RaycastHit& hit,
-                              float maxDistance, int layerMask, Triggers triggers)
-{
-    return Cast(sphere, Vector3::Zero(), direction, hit, maxDistance, layerMask, triggers);
 }
 
 bool ColliderExtensions::Cast(const CapsuleCollider& capsule, const Vector3& offset, const Vector3& direction,
@@ -296,12 +218,6 @@ bool ColliderExtensions::Cast(const CapsuleCollider& capsule, const Vector3& off
                                 layerMask, triggers);
 }
 
-bool ColliderExtensions::Cast(const CapsuleCollider& capsule, const Vector3& direction, RaycastHit& hit,
-                              float maxDistance, int layerMask, Triggers triggers)
-{
-    return Cast(capsule, Vector3::Zero(), direction, hit, maxDistance, layerMask, triggers);
-}
-
 bool ColliderExtensions::Cast(const CharacterController& controller, const Vector3& offset,
                               const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
                               Triggers triggers)
@@ -309,12 +225,6 @@ bool ColliderExtensions::Cast(const CharacterController& controller, const Vecto
     CapsuleShape shape = CapsuleOf(controller, offset);
     return Physics::CapsuleCast(shape.point0, shape.point1, shape.radius, direction, hit, maxDistance,
                                 layerMask, triggers);
-}
-
-bool ColliderExtensions::Cast(const CharacterController& controller, const Vector3& direction,
-                              RaycastHit& hit, float maxDistance, int layerMask, Triggers triggers)
-{
-    return Cast(controller, Vector3::Zero(), direction, hit, maxDistance, layerMask, triggers);
 }
 
 // Sweeps to every hit
@@ -330,14 +240,6 @@ ColliderExtensions::CastAll(const Collider& collider, const Vector3& offset, con
     return found;
 }
 
-std::optional<ColliderExtensions::Hits> ColliderExtensions::CastAll(const Collider& collider,
-                                                                    const Vector3& direction,
-                                                                    float maxDistance, int layerMask,
-                                                                    Triggers triggers)
-{
-    return CastAll(collider, Vector3::Zero(), direction, maxDistance, layerMask, triggers);
-}
-
 ColliderExtensions::Hits ColliderExtensions::CastAll(const BoxCollider& box, const Vector3& offset,
                                                      const Vector3& direction, float maxDistance,
                                                      int layerMask, Triggers triggers)
@@ -346,24 +248,12 @@ ColliderExtensions::Hits ColliderExtensions::CastAll(const BoxCollider& box, con
                                box.GetTransform()->Rotation(), maxDistance, layerMask, triggers);
 }
 
-ColliderExtensions::Hits ColliderExtensions::CastAll(const BoxCollider& box, const Vector3& direction,
-                                                     float maxDistance, int layerMask, Triggers triggers)
-{
-    return CastAll(box, Vector3::Zero(), direction, maxDistance, layerMask, triggers);
-}
-
 ColliderExtensions::Hits ColliderExtensions::CastAll(const SphereCollider& sphere, const Vector3& offset,
                                                      const Vector3& direction, float maxDistance,
                                                      int layerMask, Triggers triggers)
 {
     return Physics::SphereCastAll(GetWorldSpaceCenter(sphere) + offset, GetScaledRadius(sphere), direction,
                                   maxDistance, layerMask, triggers);
-}
-
-ColliderExtensions::Hits ColliderExtensions::CastAll(const SphereCollider& sphere, const Vector3& direction,
-                                                     float maxDistance, int layerMask, Triggers triggers)
-{
-    return CastAll(sphere, Vector3::Zero(), direction, maxDistance, layerMask, triggers);
 }
 
 ColliderExtensions::Hits ColliderExtensions::CastAll(const CapsuleCollider& capsule, const Vector3& offset,
@@ -375,12 +265,6 @@ ColliderExtensions::Hits ColliderExtensions::CastAll(const CapsuleCollider& caps
                                    layerMask, triggers);
 }
 
-ColliderExtensions::Hits ColliderExtensions::CastAll(const CapsuleCollider& capsule, const Vector3& direction,
-                                                     float maxDistance, int layerMask, Triggers triggers)
-{
-    return CastAll(capsule, Vector3::Zero(), direction, maxDistance, layerMask, triggers);
-}
-
 ColliderExtensions::Hits ColliderExtensions::CastAll(const CharacterController& controller,
                                                      const Vector3& offset, const Vector3& direction,
                                                      float maxDistance, int layerMask, Triggers triggers)
@@ -388,13 +272,6 @@ ColliderExtensions::Hits ColliderExtensions::CastAll(const CharacterController& 
     CapsuleShape shape = CapsuleOf(controller, offset);
     return Physics::CapsuleCastAll(shape.point0, shape.point1, shape.radius, direction, maxDistance,
                                    layerMask, triggers);
-}
-
-ColliderExtensions::Hits ColliderExtensions::CastAll(const CharacterController& controller,
-                                                     const Vector3& direction, float maxDistance,
-                                                     int layerMask, Triggers triggers)
-{
-    return CastAll(controller, Vector3::Zero(), direction, maxDistance, layerMask, triggers);
 }
 
 // Sweeps into the caller's array
@@ -412,13 +289,6 @@ int ColliderExtensions::CastNonAlloc(const Collider& collider, const Vector3& of
     return 0;
 }
 
-int ColliderExtensions::CastNonAlloc(const Collider& collider, const Vector3& direction,
-                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
-                                     Triggers triggers)
-{
-    return CastNonAlloc(collider, Vector3::Zero(), direction, results, maxDistance, layerMask, triggers);
-}
-
 int ColliderExtensions::CastNonAlloc(const BoxCollider& box, const Vector3& offset, const Vector3& direction,
                                      std::span<RaycastHit> results, float maxDistance, int layerMask,
                                      Triggers triggers)
@@ -428,26 +298,12 @@ int ColliderExtensions::CastNonAlloc(const BoxCollider& box, const Vector3& offs
                                     triggers);
 }
 
-int ColliderExtensions::CastNonAlloc(const BoxCollider& box, const Vector3& direction,
-                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
-                                     Triggers triggers)
-{
-    return CastNonAlloc(box, Vector3::Zero(), direction, results, maxDistance, layerMask, triggers);
-}
-
 int ColliderExtensions::CastNonAlloc(const SphereCollider& sphere, const Vector3& offset,
                                      const Vector3& direction, std::span<RaycastHit> results,
                                      float maxDistance, int layerMask, Triggers triggers)
 {
     return Physics::SphereCastNonAlloc(GetWorldSpaceCenter(sphere) + offset, GetScaledRadius(sphere),
                                        direction, results, maxDistance, layerMask, triggers);
-}
-
-int ColliderExtensions::CastNonAlloc(const SphereCollider& sphere, const Vector3& direction,
-                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
-                                     Triggers triggers)
-{
-    return CastNonAlloc(sphere, Vector3::Zero(), direction, results, maxDistance, layerMask, triggers);
 }
 
 int ColliderExtensions::CastNonAlloc(const CapsuleCollider& capsule, const Vector3& offset,
@@ -459,13 +315,6 @@ int ColliderExtensions::CastNonAlloc(const CapsuleCollider& capsule, const Vecto
                                         maxDistance, layerMask, triggers);
 }
 
-int ColliderExtensions::CastNonAlloc(const CapsuleCollider& capsule, const Vector3& direction,
-                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
-                                     Triggers triggers)
-{
-    return CastNonAlloc(capsule, Vector3::Zero(), direction, results, maxDistance, layerMask, triggers);
-}
-
 int ColliderExtensions::CastNonAlloc(const CharacterController& controller, const Vector3& offset,
                                      const Vector3& direction, std::span<RaycastHit> results,
                                      float maxDistance, int layerMask, Triggers triggers)
@@ -473,13 +322,6 @@ int ColliderExtensions::CastNonAlloc(const CharacterController& controller, cons
     CapsuleShape shape = CapsuleOf(controller, offset);
     return Physics::CapsuleCastNonAlloc(shape.point0, shape.point1, shape.radius, direction, results,
                                         maxDistance, layerMask, triggers);
-}
-
-int ColliderExtensions::CastNonAlloc(const CharacterController& controller, const Vector3& direction,
-                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
-                                     Triggers triggers)
-{
-    return CastNonAlloc(controller, Vector3::Zero(), direction, results, maxDistance, layerMask, triggers);
 }
 
 // Shape measures

@@ -13,6 +13,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
 
+#include <concepts>
 #include <optional>
 #include <span>
 #include <utility>
@@ -48,140 +49,111 @@ struct ColliderExtensions
     // Overlaps: the colliders inside the shape; null for an unsupported kind
     static std::optional<Colliders> Overlap(const Collider& collider, const Vector3& offset,
                                             int layerMask = ALL_LAYERS, Triggers triggers = GLOBAL);
-    static std::optional<Colliders> Overlap(const Collider& collider, int layerMask = ALL_LAYERS,
-                                            Triggers triggers = GLOBAL);
     static Colliders Overlap(const BoxCollider& box, const Vector3& offset, int layerMask = ALL_LAYERS,
                              Triggers triggers = GLOBAL);
-    static Colliders Overlap(const BoxCollider& box, int layerMask = ALL_LAYERS, Triggers triggers = GLOBAL);
     static Colliders Overlap(const SphereCollider& sphere, const Vector3& offset, int layerMask = ALL_LAYERS,
-                             Triggers triggers = GLOBAL);
-    static Colliders Overlap(const SphereCollider& sphere, int layerMask = ALL_LAYERS,
                              Triggers triggers = GLOBAL);
     static Colliders Overlap(const CapsuleCollider& capsule, const Vector3& offset,
                              int layerMask = ALL_LAYERS, Triggers triggers = GLOBAL);
-    static Colliders Overlap(const CapsuleCollider& capsule, int layerMask = ALL_LAYERS,
-                             Triggers triggers = GLOBAL);
     static Colliders Overlap(const CharacterController& controller, const Vector3& offset,
                              int layerMask = ALL_LAYERS, Triggers triggers = GLOBAL);
-    static Colliders Overlap(const CharacterController& controller, int layerMask = ALL_LAYERS,
-                             Triggers triggers = GLOBAL);
 
     // Overlaps into the caller's array: how many were written; 0 for an unsupported kind
     static int OverlapNonAlloc(const Collider& collider, const Vector3& offset, int layerMask,
                                std::span<Collider*> results, Triggers triggers = GLOBAL);
-    static int OverlapNonAlloc(const Collider& collider, int layerMask, std::span<Collider*> results,
-                               Triggers triggers = GLOBAL);
     static int OverlapNonAlloc(const BoxCollider& box, const Vector3& offset, int layerMask,
                                std::span<Collider*> results, Triggers triggers = GLOBAL);
-    static int OverlapNonAlloc(const BoxCollider& box, int layerMask, std::span<Collider*> results,
-                               Triggers triggers = GLOBAL);
     static int OverlapNonAlloc(const SphereCollider& sphere, const Vector3& offset, int layerMask,
                                std::span<Collider*> results, Triggers triggers = GLOBAL);
-    static int OverlapNonAlloc(const SphereCollider& sphere, int layerMask, std::span<Collider*> results,
-                               Triggers triggers = GLOBAL);
     static int OverlapNonAlloc(const CapsuleCollider& capsule, const Vector3& offset, int layerMask,
                                std::span<Collider*> results, Triggers triggers = GLOBAL);
-    static int OverlapNonAlloc(const CapsuleCollider& capsule, int layerMask, std::span<Collider*> results,
-                               Triggers triggers = GLOBAL);
     static int OverlapNonAlloc(const CharacterController& controller, const Vector3& offset, int layerMask,
-                               std::span<Collider*> results, Triggers triggers = GLOBAL);
-    static int OverlapNonAlloc(const CharacterController& controller, int layerMask,
                                std::span<Collider*> results, Triggers triggers = GLOBAL);
 
     // Sweeps to the first hit: true on a hit; false with a cleared hit for an unsupported kind
     static bool Cast(const Collider& collider, const Vector3& offset, const Vector3& direction,
                      RaycastHit& hit, float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                      Triggers triggers = GLOBAL);
-    static bool Cast(const Collider& collider, const Vector3& direction, RaycastHit& hit,
-                     float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                     Triggers triggers = GLOBAL);
     static bool Cast(const BoxCollider& box, const Vector3& offset, const Vector3& direction, RaycastHit& hit,
-                     float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                     Triggers triggers = GLOBAL);
-    static bool Cast(const BoxCollider& box, const Vector3& direction, RaycastHit& hit,
                      float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                      Triggers triggers = GLOBAL);
     static bool Cast(const SphereCollider& sphere, const Vector3& offset, const Vector3& direction,
                      RaycastHit& hit, float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                      Triggers triggers = GLOBAL);
-    static bool Cast(const SphereCollider& sphere, const Vector3& direction, RaycastHit& hit,
-                     float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                     Triggers triggers = GLOBAL);
     static bool Cast(const CapsuleCollider& capsule, const Vector3& offset, const Vector3& direction,
                      RaycastHit& hit, float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                      Triggers triggers = GLOBAL);
-    static bool Cast(const CapsuleCollider& capsule, const Vector3& direction, RaycastHit& hit,
-                     float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                     Triggers triggers = GLOBAL);
     static bool Cast(const CharacterController& controller, const Vector3& offset, const Vector3& direction,
                      RaycastHit& hit, float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                     Triggers triggers = GLOBAL);
-    static bool Cast(const CharacterController& controller, const Vector3& direction, RaycastHit& hit,
-                     float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                      Triggers triggers = GLOBAL);
 
     // Sweeps to every hit: nearest first; null for an unsupported kind
     static std::optional<Hits> CastAll(const Collider& collider, const Vector3& offset,
                                        const Vector3& direction, float maxDistance = NO_LIMIT,
                                        int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
-    static std::optional<Hits> CastAll(const Collider& collider, const Vector3& direction,
-                                       float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                                       Triggers triggers = GLOBAL);
     static Hits CastAll(const BoxCollider& box, const Vector3& offset, const Vector3& direction,
                         float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                         Triggers triggers = GLOBAL);
-    static Hits CastAll(const BoxCollider& box, const Vector3& direction, float maxDistance = NO_LIMIT,
-                        int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
     static Hits CastAll(const SphereCollider& sphere, const Vector3& offset, const Vector3& direction,
                         float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                         Triggers triggers = GLOBAL);
-    static Hits CastAll(const SphereCollider& sphere, const Vector3& direction, float maxDistance = NO_LIMIT,
-                        int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
     static Hits CastAll(const CapsuleCollider& capsule, const Vector3& offset, const Vector3& direction,
-                        float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                        Triggers triggers = GLOBAL);
-    static Hits CastAll(const CapsuleCollider& capsule, const Vector3& direction,
                         float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                         Triggers triggers = GLOBAL);
     static Hits CastAll(const CharacterController& controller, const Vector3& offset,
                         const Vector3& direction, float maxDistance = NO_LIMIT,
                         int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
-    static Hits CastAll(const CharacterController& controller, const Vector3& direction,
-                        float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                        Triggers triggers = GLOBAL);
 
     // Sweeps into the caller's array: how many hits were written; 0 for an unsupported kind
     static int CastNonAlloc(const Collider& collider, const Vector3& offset, const Vector3& direction,
                             std::span<RaycastHit> results, float maxDistance = NO_LIMIT,
                             int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
-    static int CastNonAlloc(const Collider& collider, const Vector3& direction, std::span<RaycastHit> results,
-                            float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                            Triggers triggers = GLOBAL);
     static int CastNonAlloc(const BoxCollider& box, const Vector3& offset, const Vector3& direction,
                             std::span<RaycastHit> results, float maxDistance = NO_LIMIT,
                             int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
-    static int CastNonAlloc(const BoxCollider& box, const Vector3& direction, std::span<RaycastHit> results,
-                            float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
-                            Triggers triggers = GLOBAL);
     static int CastNonAlloc(const SphereCollider& sphere, const Vector3& offset, const Vector3& direction,
                             std::span<RaycastHit> results, float maxDistance = NO_LIMIT,
                             int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
-    static int CastNonAlloc(const SphereCollider& sphere, const Vector3& direction,
-                            std::span<RaycastHit> results, float maxDistance = NO_LIMIT,
-                            int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
     static int CastNonAlloc(const CapsuleCollider& capsule, const Vector3& offset, const Vector3& direction,
-                            std::span<RaycastHit> results, float maxDistance = NO_LIMIT,
-                            int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
-    static int CastNonAlloc(const CapsuleCollider& capsule, const Vector3& direction,
                             std::span<RaycastHit> results, float maxDistance = NO_LIMIT,
                             int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
     static int CastNonAlloc(const CharacterController& controller, const Vector3& offset,
                             const Vector3& direction, std::span<RaycastHit> results,
                             float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
                             Triggers triggers = GLOBAL);
-    static int CastNonAlloc(const CharacterController& controller, const Vector3& direction,
-                            std::span<RaycastHit> results, float maxDistance = NO_LIMIT,
-                            int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL);
+
+    // The same queries without an offset: each forwards to its form above with a zero offset, so it
+    // returns what that form returns for the argument's static kind
+    template <std::derived_from<Collider> Shape>
+    static auto Overlap(const Shape& shape, int layerMask = ALL_LAYERS, Triggers triggers = GLOBAL)
+    {
+        return Overlap(shape, Vector3::Zero(), layerMask, triggers);
+    }
+    template <std::derived_from<Collider> Shape>
+    static int OverlapNonAlloc(const Shape& shape, int layerMask, std::span<Collider*> results,
+                               Triggers triggers = GLOBAL)
+    {
+        return OverlapNonAlloc(shape, Vector3::Zero(), layerMask, results, triggers);
+    }
+    template <std::derived_from<Collider> Shape>
+    static bool Cast(const Shape& shape, const Vector3& direction, RaycastHit& hit,
+                     float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL)
+    {
+        return Cast(shape, Vector3::Zero(), direction, hit, maxDistance, layerMask, triggers);
+    }
+    template <std::derived_from<Collider> Shape>
+    static auto CastAll(const Shape& shape, const Vector3& direction, float maxDistance = NO_LIMIT,
+                        int layerMask = RAYCAST_LAYERS, Triggers triggers = GLOBAL)
+    {
+        return CastAll(shape, Vector3::Zero(), direction, maxDistance, layerMask, triggers);
+    }
+    template <std::derived_from<Collider> Shape>
+    static int CastNonAlloc(const Shape& shape, const Vector3& direction, std::span<RaycastHit> results,
+                            float maxDistance = NO_LIMIT, int layerMask = RAYCAST_LAYERS,
+                            Triggers triggers = GLOBAL)
+    {
+        return CastNonAlloc(shape, Vector3::Zero(), direction, results, maxDistance, layerMask, triggers);
+    }
 
     // Shape measures (from the transform's world position, world rotation and local scale)
     /// True for a box, sphere or capsule collider or a character controller; false for null.

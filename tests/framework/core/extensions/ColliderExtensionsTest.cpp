@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -125,6 +126,31 @@ TEST_F(ColliderExtensionsTest, QueriesRepeatTheShapeMovedByOffset)
     RaycastHit hits[4];
     EXPECT_EQ(ColliderExtensions::CastNonAlloc(*capsule, Vector3(0, 0, -10), Vector3::Right(), hits), 1);
     EXPECT_EQ(hits[0].collider, target);
+}
+
+TEST_F(ColliderExtensionsTest, KindFormsWithoutOffsetMatchAZeroOffsetAndKeepPlainResults)
+{
+    auto* box = Placed<BoxCollider>({0, 0, 0});
+    auto* target = Placed<SphereCollider>({5, 0, 0});
+    auto* controller = Placed<CharacterController>({0, 0, 10});
+    static_assert(std::is_same_v<decltype(ColliderExtensions::Overlap(*box)), std::vector<Collider*>>);
+    static_assert(std::is_same_v<decltype(ColliderExtensions::CastAll(*controller, Vector3::Right())),
+                                 std::vector<RaycastHit>>);
+
+    EXPECT_THAT(ColliderExtensions::Overlap(*box), ElementsAre(box));
+    Collider* found[4] = {};
+    EXPECT_EQ(ColliderExtensions::OverlapNonAlloc(*controller, Physics::AllLayers, found), 1);
+    EXPECT_EQ(found[0], controller);
+    RaycastHit hit;
+    RaycastHit zeroHit;
+    EXPECT_EQ(ColliderExtensions::Cast(*box, Vector3::Right(), hit, 3),
+              ColliderExtensions::Cast(*box, Vector3::Zero(), Vector3::Right(), zeroHit, 3));
+    EXPECT_EQ(hit.collider, zeroHit.collider);
+    EXPECT_EQ(ColliderExtensions::CastAll(*controller, Vector3::Right()).size(),
+              ColliderExtensions::CastAll(*controller, Vector3::Zero(), Vector3::Right()).size());
+    RaycastHit hits[4];
+    EXPECT_EQ(ColliderExtensions::CastNonAlloc(*box, Vector3::Right(), hits), 2);
+    EXPECT_EQ(hits[1].collider, target);
 }
 
 TEST_F(ColliderExtensionsTest, UnsupportedKindWarnsAndReturnsNeutral)
