@@ -127,12 +127,17 @@ void SettingsManager::UpdateDocument(const std::string& element, int value, bool
     WriteDocument();
 }
 
+Engine::Result<Engine::XmlDocument> SettingsManager::ParseSettings(std::string_view text)
+{
+    return Engine::XmlDocument::Parse(text);
+}
+
 std::optional<Engine::XmlDocument> SettingsManager::ParseTemplate()
 {
     auto* resource = Engine::Resources::Load<Engine::TextAsset>("SettingsTemplate");
     if (!resource)
         return std::nullopt;
-    Engine::Result<Engine::XmlDocument> parsed = Engine::XmlDocument::Parse(resource->Text());
+    Engine::Result<Engine::XmlDocument> parsed = ParseSettings(resource->Text());
     if (!parsed)
     {
         Engine::Log::Error("The settings template can't be read: " + parsed.Error());
@@ -160,14 +165,17 @@ void SettingsManager::LoadSettingsDocument()
         SaveDefaultSettings();
         return;
     }
-    Engine::Result<Engine::XmlDocument> loaded = Engine::XmlDocument::Load(path);
+    Engine::Result<std::string> text = Engine::FileSystem::ReadAllText(path);
+    Engine::Result<Engine::XmlDocument> loaded =
+        text ? ParseSettings(*text) : Engine::Result<Engine::XmlDocument>::Failure(text.Error());
     if (loaded)
     {
         m_settingsDoc = std::move(loaded).Value();
         return;
     }
+    std::string problem = text ? "'" + path + "' is " + loaded.Error() : loaded.Error();
     Engine::Status kept = Engine::FileSystem::KeepAsDamaged(path);
-    Engine::Log::Error("The settings file can't be read (" + loaded.Error() + "); " +
+    Engine::Log::Error("The settings file can't be read (" + problem + "); " +
                        (kept ? "it is kept as '" + path + ".damaged'" : kept.Error()) +
                        " and the settings start again from the template.");
     SaveDefaultSettings();

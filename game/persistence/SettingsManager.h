@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// Owns the plain settings file "settings.xml" (language, sound, music) with its defaults from the packed
 /// resource "SettingsTemplate", and sets the frame and physics timing at start-up.
@@ -26,6 +27,8 @@ public:
     void SetMusic(bool on);
 
     // The document
+    /// The settings document that text holds (the file's or the template's form), or why it is none.
+    static Engine::Result<Engine::XmlDocument> ParseSettings(std::string_view text);
     /// The element's integer; completed from the template when missing; 0 with an error when neither has it.
     int ReadValue(const std::string& element);
     void UpdateDocument(const std::string& element, int value, bool write);

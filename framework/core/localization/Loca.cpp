@@ -28,52 +28,6 @@ std::string NameOf(Language language)
     return Engine::EnumInfo::ToString(language);
 }
 
-/// The array of languages, or why the text is none.
-Engine::Result<std::vector<Language>> ParseLanguages(const std::string& text)
-{
-    using Failure = Engine::Result<std::vector<Language>>;
-    Engine::Result<Engine::Json> json = Engine::JsonText::Parse(text);
-    if (!json)
-        return Failure::Failure(json.Error());
-    if (!json->is_array())
-        return Failure::Failure("the text is not a JSON array");
-    std::vector<Language> languages;
-    for (const Engine::Json& entry : *json)
-    {
-        if (entry.is_number_integer())
-        {
-            languages.push_back(static_cast<Language>(entry.get<int>()));
-            continue;
-        }
-        std::optional<Language> language =
-            entry.is_string() ? Engine::EnumInfo::Parse<Language>(entry.get<std::string>(), true)
-                              : std::nullopt;
-        if (!language)
-            return Failure::Failure("'" + entry.dump() + "' is no language");
-        languages.push_back(*language);
-    }
-    return languages;
-}
-
-/// The flat object of texts, or why the text is none.
-Engine::Result<std::shared_ptr<const LocaTable>> ParseTable(const std::string& text)
-{
-    using Failure = Engine::Result<std::shared_ptr<const LocaTable>>;
-    Engine::Result<Engine::Json> json = Engine::JsonText::Parse(text);
-    if (!json)
-        return Failure::Failure(json.Error());
-    if (!json->is_object())
-        return Failure::Failure("the text is not a JSON object");
-    auto table = std::make_shared<LocaTable>();
-    for (const auto& [key, value] : json->items())
-    {
-        if (!value.is_string())
-            return Failure::Failure("the member '" + key + "' is not a text");
-        table->Add(key, value.get<std::string>());
-    }
-    return std::shared_ptr<const LocaTable>(std::move(table));
-}
-
 } // namespace
 
 const std::string Loca::PRE = Helpers::ZemuLogger::FormatDebugPrefix("Loca");
@@ -122,6 +76,50 @@ void Loca::SingletonInit()
     ReadSupportedLanguages();
     m_currentLoca = std::make_shared<LocaTable>();
     ChangeLanguage(LanguageHelper::FALLBACK_LANGUAGE, true);
+}
+
+Engine::Result<std::vector<Language>> Loca::ParseSupportedLanguages(const std::string& text)
+{
+    using Failure = Engine::Result<std::vector<Language>>;
+    Engine::Result<Engine::Json> json = Engine::JsonText::Parse(text);
+    if (!json)
+        return Failure::Failure(json.Error());
+    if (!json->is_array())
+        return Failure::Failure("the text is not a JSON array");
+    std::vector<Language> languages;
+    for (const Engine::Json& entry : *json)
+    {
+        if (entry.is_number_integer())
+        {
+            languages.push_back(static_cast<Language>(entry.get<int>()));
+            continue;
+        }
+        std::optional<Language> language =
+            entry.is_string() ? Engine::EnumInfo::Parse<Language>(entry.get<std::string>(), true)
+                              : std::nullopt;
+        if (!language)
+            return Failure::Failure("'" + entry.dump() + "' is no language");
+        languages.push_back(*language);
+    }
+    return languages;
+}
+
+Engine::Result<std::shared_ptr<const LocaTable>> Loca::ParseTexts(const std::string& text)
+{
+    using Failure = Engine::Result<std::shared_ptr<const LocaTable>>;
+    Engine::Result<Engine::Json> json = Engine::JsonText::Parse(text);
+    if (!json)
+        return Failure::Failure(json.Error());
+    if (!json->is_object())
+        return Failure::Failure("the text is not a JSON object");
+    auto table = std::make_shared<LocaTable>();
+    for (const auto& [key, value] : json->items())
+    {
+        if (!value.is_string())
+            return Failure::Failure("the member '" + key + "' is not a text");
+        table->Add(key, value.get<std::string>());
+    }
+    return std::shared_ptr<const LocaTable>(std::move(table));
 }
 
 const std::optional<std::vector<Language>>& Loca::SupportedLanguages()
@@ -221,7 +219,7 @@ void Loca::OnSupportedLanguagesRead(const Engine::AssetRead& read)
         return;
     }
     std::string text = read.Text();
-    Engine::Result<std::vector<Language>> languages = ParseLanguages(text);
+    Engine::Result<std::vector<Language>> languages = ParseSupportedLanguages(text);
     if (!languages)
     {
         Engine::Log::Error(PRE + " Could not deserialize SupportedLanguages JSON." +
@@ -258,7 +256,7 @@ void Loca::OnLocaRead(Language language, long long request, const Engine::AssetR
         return;
     }
     std::string text = read.Text();
-    Engine::Result<std::shared_ptr<const LocaTable>> table = ParseTable(text);
+    Engine::Result<std::shared_ptr<const LocaTable>> table = ParseTexts(text);
     if (!table)
     {
         Engine::Log::Error(PRE + " Could not deserialize '" + NameOf(language) +

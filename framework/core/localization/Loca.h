@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/events/Event.h"
 #include "framework/core/localization/ILocaUpdate.h"
 #include "framework/core/localization/Language.h"
@@ -75,6 +76,12 @@ public:
     static std::optional<std::string> Get(const char* key);
     /// The texts of every key that contains keyPart, case ignored; none without a live Loca.
     static std::optional<LocaSearch> GetAll(std::string keyPart);
+
+    // Files
+    /// The languages of "_supported.json" (numbers or names, case ignored), or why the text is none.
+    static Engine::Result<std::vector<Language>> ParseSupportedLanguages(const std::string& text);
+    /// One language file's flat object of texts, in file order, or why the text is none.
+    static Engine::Result<std::shared_ptr<const LocaTable>> ParseTexts(const std::string& text);
 
     // Items
     static void Register(ILocaUpdate* item);

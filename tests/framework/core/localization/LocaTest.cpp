@@ -226,6 +226,22 @@ TEST(Loca, WithoutAnInstanceReadsAreEmptyAndChangesWarn)
     EXPECT_FALSE(LocalizedString("").HasValue());
 }
 
+TEST(Loca, ParsesBothFileFormsAndNamesWhatIsWrong)
+{
+    Result<std::vector<Language>> languages = Loca::ParseSupportedLanguages(R"([10, "german"])");
+    ASSERT_TRUE(languages);
+    EXPECT_THAT(*languages, ElementsAre(Language::English, Language::German));
+    EXPECT_EQ(Loca::ParseSupportedLanguages(R"([1.5])").Error(), "'1.5' is no language");
+    EXPECT_EQ(Loca::ParseSupportedLanguages(R"({})").Error(), "the text is not a JSON array");
+
+    Result<std::shared_ptr<const LocaTable>> table = Loca::ParseTexts(R"({"b": "1", "a": "2", "b": "3"})");
+    ASSERT_TRUE(table);
+    EXPECT_THAT((*table)->Entries(), ElementsAre(std::pair<std::string, std::string>("b", "3"),
+                                                 std::pair<std::string, std::string>("a", "2")));
+    EXPECT_EQ(Loca::ParseTexts(R"({"a": 1})").Error(), "the member 'a' is not a text");
+    EXPECT_EQ(Loca::ParseTexts("[]").Error(), "the text is not a JSON object");
+}
+
 TEST(LanguageUtils, CodesLookUpTheFirstMatch)
 {
     LogCapture capture;
