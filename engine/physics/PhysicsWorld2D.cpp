@@ -1,19 +1,22 @@
 // The 2D world over the solver. Sections, in order:
-//   conversions and poses · the world's records · shapes to fixtures · the world (attaching colliders,
-//   pushing and writing back poses, contacts and callbacks, queries) · the public face.
+//   distance and overlap of fixtures · the world (attaching colliders, pushing and writing back poses,
+//   contacts and callbacks, queries) · the public face.
 
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/CallbackGuard.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Affine2D.h"
+#include "engine/physics/Box2DConversions.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactEvents2D.h"
+#include "engine/physics/FixtureBuilding2D.h"
+#include "engine/physics/PhysicsRecords2D.h"
+#include "engine/physics/Poses2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/TypeInfo.h"
 
@@ -21,7 +24,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <deque>
 #include <utility>
@@ -29,110 +31,35 @@
 namespace Engine
 {
 
-// ---- conversions and poses ----
-
-namespace Detail
-{
-
-/// A place in the plane: a position and an angle in radians.
-struct Pose2D
-{
-    Vector2 position;
-    float angle = 0.0f;
-};
-
-struct BodyState2D;
-
-/// One transform on the way from a collider up to the root, with the local pose it had.
-struct ChainLink2D
-{
-    Transform* transform = nullptr;
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-};
-
-/// What the world keeps for one enabled collider.
-struct ColliderState2D
-{
-    Collider2D* collider = nullptr;
-    Transform* transform = nullptr;
-    int id = 0;
-    /// The solver body it is on, or null while not simulated.
-    BodyState2D* body = nullptr;
-    /// True when body is its own static body.
-    bool ownBody = false;
-    bool pending = false;
-    int layer = 0;
-    /// Its transform and every ancestor when the shapes were built; the first linksBelowBody of them lie
-    /// below the body's object and shape the collider, the others only tell where it hangs.
-    std::vector<ChainLink2D> chain;
-    int linksBelowBody = 0;
-    /// The body object's world scale when the shapes were built.
-    Vector3 bodyScale;
-    Affine2D toBody;
-    /// The shapes that made fixtures, in body space, one per fixture.
-    std::vector<Shape2D> shapes;
-    std::vector<b2Fixture*> fixtures;
-};
-
-/// What the world keeps for one solver body: a rigid body's, or the own static body of one collider.
-struct BodyState2D
-{
-    b2Body* body = nullptr;
-    /// Null for a collider's own static body.
-    Rigidbody2D* rigidbody = nullptr;
-    Transform* transform = nullptr;
-    /// The transform's pose when it was last pushed or written.
-    Pose2D read;
-    /// The body's pose when it was last written to the transform.
-    Pose2D written;
-    std::vector<ColliderState2D*> colliders;
-    bool massDirty = false;
-    /// The transform's world scale, read once per push (at pass scaleStamp).
-    Vector3 scale;
-    unsigned scaleStamp = 0;
-};
-
-} // namespace Detail
-
 namespace
 {
 
+using Detail::BeganContact;
 using Detail::BodyState2D;
 using Detail::ChainLink2D;
 using Detail::ColliderState2D;
+using Detail::ContactEvent;
+using Detail::CreateFixture;
+using Detail::Finite;
+using Detail::FromB2;
+using Detail::Handle;
+using Detail::KeyLess;
+using Detail::Native;
+using Detail::NearestBody;
+using Detail::Phase;
 using Detail::Pose2D;
-
-b2Vec2 ToB2(const Vector2& v)
-{
-    return {v.x, v.y};
-}
-
-Vector2 FromB2(const b2Vec2& v)
-{
-    return {v.x, v.y};
-}
-
-b2Body* Native(Detail::NativeBody2D* body)
-{
-    return reinterpret_cast<b2Body*>(body);
-}
-
-Detail::NativeBody2D* Handle(b2Body* body)
-{
-    return reinterpret_cast<Detail::NativeBody2D*>(body);
-}
-
-ColliderState2D* StateOf(b2Fixture* fixture)
-{
-    return reinterpret_cast<ColliderState2D*>(fixture->GetUserData().pointer);
-}
-
-BodyState2D* StateOf(b2Body* body)
-{
-    return reinterpret_cast<BodyState2D*>(body->GetUserData().pointer);
-}
+using Detail::Raise;
+using Detail::ReadPose;
+using Detail::Receivers;
+using Detail::Same;
+using Detail::SameLocalPose;
+using Detail::SamePose;
+using Detail::StateOf;
+using Detail::ToB2;
+using Detail::Touch;
+using Detail::TouchingPair;
+using Detail::VelocityOf;
+using Detail::ZTurn;
 
 b2BodyType ToB2(RigidbodyType2D type)
 {
@@ -148,132 +75,10 @@ b2BodyType ToB2(RigidbodyType2D type)
     return b2_dynamicBody;
 }
 
-bool SamePose(const Pose2D& a, const Pose2D& b)
-{
-    return a.position.x == b.position.x && a.position.y == b.position.y && a.angle == b.angle;
-}
+// ---- distance and overlap of fixtures ----
 
-/// The transform's world position and turn about the view axis.
-Pose2D ReadPose(const Transform& transform)
-{
-    Vector3 position = transform.Position();
-    Vector3 right = transform.Rotation() * Vector3::Right();
-    return {{position.x, position.y}, std::atan2(right.y, right.x)};
-}
-
-/// The nearest live rigid body at or above collider's object, enabled or not.
-Rigidbody2D* NearestBody(const Collider2D& collider)
-{
-    for (SceneObject* object = collider.GetSceneObject(); object; object = object->Parent())
-        if (Rigidbody2D* body = object->GetComponent<Rigidbody2D>())
-            return body;
-    return nullptr;
-}
-
-bool Same(const Vector3& a, const Vector3& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
-bool Same(const Quaternion& a, const Quaternion& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
-bool SameLocalPose(const Transform& transform, const ChainLink2D& link)
-{
-    return Same(transform.LocalPosition(), link.position) && Same(transform.LocalRotation(), link.rotation) &&
-           Same(transform.LocalScale(), link.scale);
-}
-
-/// A turn about the view axis.
-Quaternion ZTurn(float radians)
-{
-    return {0.0f, 0.0f, std::sin(radians * 0.5f), std::cos(radians * 0.5f)};
-}
-
-// ---- shapes to fixtures ----
-
-/// The solver refuses polygon corners closer than this to each other.
-constexpr float WeldDistanceSquared = (0.5f * b2_linearSlop) * (0.5f * b2_linearSlop);
 /// Two shapes closer than this overlap (the solver's own overlap test uses it).
 constexpr float OverlapDistance = 10.0f * b2_epsilon;
-
-bool Finite(const Vector2& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-/// The solver's polygon for shape; false when the corners enclose no area.
-bool MakePolygon(const Shape2D& shape, b2PolygonShape& polygon)
-{
-    std::array<b2Vec2, Shape2D::MaxPoints> corners;
-    int count = 0;
-    for (int i = 0; i < shape.count; ++i)
-    {
-        const Vector2& point = shape.points[static_cast<std::size_t>(i)];
-        if (!Finite(point))
-            return false;
-        b2Vec2 corner = ToB2(point);
-        bool welded = std::any_of(corners.begin(), corners.begin() + count,
-                                  [&](const b2Vec2& other)
-                                  { return b2DistanceSquared(corner, other) < WeldDistanceSquared; });
-        if (!welded)
-            corners[static_cast<std::size_t>(count++)] = corner;
-    }
-    if (count < 3)
-        return false;
-    float area2 = 0.0f;
-    for (int i = 1; i + 1 < count; ++i)
-        area2 = std::max(area2, std::fabs(b2Cross(corners[static_cast<std::size_t>(i)] - corners[0],
-                                                  corners[static_cast<std::size_t>(i + 1)] - corners[0])));
-    if (area2 <= 10.0f * b2_epsilon)
-        return false;
-    polygon.Set(corners.data(), count);
-    return true;
-}
-
-b2Fixture* CreateFixture(b2Body& body, ColliderState2D& state, const Shape2D& shape)
-{
-    const Collider2D& collider = *state.collider;
-    b2FixtureDef definition;
-    definition.friction = collider.Friction();
-    definition.restitution = collider.Bounciness();
-    definition.isSensor = collider.IsTrigger();
-    definition.density = collider.IsTrigger() ? 0.0f : 1.0f;
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(&state);
-    switch (shape.kind)
-    {
-    case Shape2D::Kind::Circle:
-    {
-        if (!(shape.radius > 0.0f) || !std::isfinite(shape.radius) || !Finite(shape.points[0]))
-            return nullptr;
-        b2CircleShape circle;
-        circle.m_p = ToB2(shape.points[0]);
-        circle.m_radius = shape.radius;
-        definition.shape = &circle;
-        return body.CreateFixture(&definition);
-    }
-    case Shape2D::Kind::Edge:
-    {
-        const Vector2& a = shape.points[0];
-        const Vector2& b = shape.points[1];
-        if (!Finite(a) || !Finite(b) || (b - a).SqrMagnitude() < b2_linearSlop * b2_linearSlop)
-            return nullptr;
-        b2EdgeShape edge;
-        edge.SetTwoSided(ToB2(a), ToB2(b));
-        definition.shape = &edge;
-        return body.CreateFixture(&definition);
-    }
-    case Shape2D::Kind::Polygon:
-        break;
-    }
-    b2PolygonShape polygon;
-    if (!MakePolygon(shape, polygon))
-        return nullptr;
-    definition.shape = &polygon;
-    return body.CreateFixture(&definition);
-}
 
 /// The fixture's shape for distance tests: circles keep their radius, the thin skin the solver keeps
 /// around polygons and edges is left out so that queries see the exact outline.
@@ -417,179 +222,6 @@ b2Transform Identity()
     b2Transform transform;
     transform.SetIdentity();
     return transform;
-}
-
-// ---- contacts and callbacks ----
-
-enum class Phase
-{
-    Enter,
-    Stay,
-    Exit,
-};
-
-/// Two colliders that touched after a step, keyed by their instance ids (a's is the lower).
-struct TouchingPair
-{
-    int idA = 0;
-    int idB = 0;
-    bool trigger = false;
-    Ref<Collider2D> a;
-    Ref<Collider2D> b;
-    Ref<Rigidbody2D> bodyA;
-    Ref<Rigidbody2D> bodyB;
-};
-
-bool KeyLess(int idA, int idB, int otherA, int otherB)
-{
-    return idA != otherA ? idA < otherA : idB < otherB;
-}
-
-/// One touching solver contact, its colliders ordered by id.
-struct Touch
-{
-    int idA;
-    int idB;
-    ColliderState2D* a;
-    ColliderState2D* b;
-    b2Contact* contact;
-    bool flipped;
-};
-
-/// The velocities of a pair's bodies when it began to touch, before the solver ran.
-struct BeganContact
-{
-    int idA;
-    int idB;
-    Vector2 velocityA;
-    Vector2 velocityB;
-};
-
-/// The behaviours one side of a contact raises its callbacks on: those on the collider's object, then those
-/// on its body's object; both lists live in the step's receiver cache.
-struct Receivers
-{
-    const std::vector<Ref<Behaviour>>* own = nullptr;
-    const std::vector<Ref<Behaviour>>* body = nullptr;
-
-    bool Empty() const { return (!own || own->empty()) && (!body || body->empty()); }
-    /// Calls raise on each live, active and enabled receiver; stops when raise returns false.
-    template <class Raise>
-    void Each(const Raise& raise) const
-    {
-        for (const std::vector<Ref<Behaviour>>* list : {own, body})
-            if (list)
-                for (const Ref<Behaviour>& receiver : *list)
-                    if (!raise(receiver))
-                        return;
-    }
-    /// True when a receiver is live, active and enabled now.
-    bool AnyListening() const
-    {
-        bool any = false;
-        Each(
-            [&](const Ref<Behaviour>& receiver)
-            {
-                Behaviour* live = receiver.Get();
-                any = live && live->IsActiveAndEnabled();
-                return !any;
-            });
-        return any;
-    }
-};
-
-/// A callback to raise after the step, with what it needs copied out of the solver.
-struct ContactEvent
-{
-    Phase phase = Phase::Enter;
-    TouchingPair pair;
-    /// Normals point from a towards b.
-    std::vector<ContactPoint2D> points;
-    Vector2 velocityA;
-    Vector2 velocityB;
-    Receivers receiversA;
-    Receivers receiversB;
-};
-
-Vector2 VelocityOf(const Ref<Rigidbody2D>& body)
-{
-    Rigidbody2D* live = body.Get();
-    return live ? live->Velocity() : Vector2::Zero();
-}
-
-void RaiseTrigger(Behaviour& receiver, Phase phase, Collider2D* other)
-{
-    switch (phase)
-    {
-    case Phase::Enter:
-        CallbackGuard::Run(receiver, "OnTriggerEnter2D", [&] { receiver.OnTriggerEnter2D(other); });
-        break;
-    case Phase::Stay:
-        CallbackGuard::Run(receiver, "OnTriggerStay2D", [&] { receiver.OnTriggerStay2D(other); });
-        break;
-    case Phase::Exit:
-        CallbackGuard::Run(receiver, "OnTriggerExit2D", [&] { receiver.OnTriggerExit2D(other); });
-        break;
-    }
-}
-
-void RaiseCollision(Behaviour& receiver, Phase phase, const Collision2D& collision)
-{
-    switch (phase)
-    {
-    case Phase::Enter:
-        CallbackGuard::Run(receiver, "OnCollisionEnter2D", [&] { receiver.OnCollisionEnter2D(collision); });
-        break;
-    case Phase::Stay:
-        CallbackGuard::Run(receiver, "OnCollisionStay2D", [&] { receiver.OnCollisionStay2D(collision); });
-        break;
-    case Phase::Exit:
-        CallbackGuard::Run(receiver, "OnCollisionExit2D", [&] { receiver.OnCollisionExit2D(collision); });
-        break;
-    }
-}
-
-/// Raises event on one side's behaviours: side a when sideA, else side b.
-void Raise(const ContactEvent& event, bool sideA)
-{
-    const Receivers& receivers = sideA ? event.receiversA : event.receiversB;
-    if (receivers.Empty())
-        return;
-    const Ref<Collider2D>& other = sideA ? event.pair.b : event.pair.a;
-    if (event.pair.trigger)
-    {
-        receivers.Each(
-            [&](const Ref<Behaviour>& receiver)
-            {
-                Collider2D* otherCollider = other.Get();
-                if (!otherCollider)
-                    return false;
-                if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
-                    RaiseTrigger(*live, event.phase, otherCollider);
-                return true;
-            });
-        return;
-    }
-    if (!receivers.AnyListening())
-        return;
-    Collision2D collision;
-    collision.collider = other;
-    collision.rigidbody = sideA ? event.pair.bodyB : event.pair.bodyA;
-    collision.otherCollider = sideA ? event.pair.a : event.pair.b;
-    collision.otherRigidbody = sideA ? event.pair.bodyA : event.pair.bodyB;
-    collision.relativeVelocity =
-        sideA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
-    collision.contacts = event.points;
-    if (sideA)
-        for (ContactPoint2D& point : collision.contacts)
-            point.normal = -point.normal;
-    receivers.Each(
-        [&](const Ref<Behaviour>& receiver)
-        {
-            if (Behaviour* live = receiver.Get(); live && live->IsActiveAndEnabled())
-                RaiseCollision(*live, event.phase, collision);
-            return true;
-        });
 }
 
 } // namespace
