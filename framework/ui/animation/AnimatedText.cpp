@@ -2,25 +2,23 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/routines/Wait.h"
 #include "engine/ui/PlainTextLabel.h"
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
-
 namespace Zemu::UI::Animation
 {
 
 namespace
 {
-/// The smoothstep 3u² - 2u³ of the share of half that has passed since start; 1 once half is over.
+/// The smoothstep of the share of half that has passed since start; 1 once half is over.
 float PhaseProgress(double start, float half)
 {
-    float u =
-        half > 0 ? std::clamp(static_cast<float>((Engine::Time::GameTime() - start) / half), 0.0f, 1.0f) : 1;
-    return u * u * (3 - 2 * u);
+    float u = half > 0 ? static_cast<float>((Engine::Time::GameTime() - start) / half) : 1;
+    return Engine::Mathf::SmoothStep(0, 1, u);
 }
 } // namespace
 

@@ -3,27 +3,15 @@
 #include "framework/ui/controls/XButton.h"
 
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/ui/Scrollbar.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace Zemu::UI
 {
-
-namespace
-{
-/// Equal within a millionth of the larger magnitude, or within eight of the smallest positive floats.
-bool Approximately(float a, float b)
-{
-    float tolerance = std::max(0.000001f * std::max(std::abs(a), std::abs(b)),
-                               8 * std::numeric_limits<float>::denorm_min());
-    return std::abs(a - b) < tolerance;
-}
-} // namespace
 
 XScrollbar::XScrollbar() = default;
 
@@ -88,9 +76,9 @@ void XScrollbar::UpdateBlocking(float value)
 {
     bool fits = m_scrollbar && m_scrollbar->Size() == 1;
     if (m_upButton)
-        m_upButton->SetIsBlocked(fits || Approximately(value, 1));
+        m_upButton->SetIsBlocked(fits || Engine::Mathf::Approximately(value, 1));
     if (m_downButton)
-        m_downButton->SetIsBlocked(fits || Approximately(value, 0));
+        m_downButton->SetIsBlocked(fits || Engine::Mathf::Approximately(value, 0));
 }
 
 } // namespace Zemu::UI
