@@ -16,7 +16,7 @@ namespace
 {
 
 /// A surface of the pixels in SDL's order (top row first), RGBA bytes.
-SDL_Surface* ToSurface(int width, int height, const std::vector<Color32>& pixels)
+SDL_Surface* ToSurface(int width, int height, std::span<const Color32> pixels)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
@@ -39,9 +39,20 @@ bool EndsWith(std::string text, const std::string& suffix)
 } // namespace
 
 Texture::Texture(std::string name, int width, int height)
+    : Texture(std::move(name), width, height, Unwritten{})
+{
+    std::fill(m_pixels.begin(), m_pixels.end(), Color32());
+}
+
+Texture::Texture(std::string name, int width, int height, Unwritten)
     : Asset(std::move(name)), m_width(std::max(width, 0)), m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * m_height)
 {
+}
+
+std::unique_ptr<Texture> Texture::ForOverwrite(std::string name, int width, int height)
+{
+    return std::unique_ptr<Texture>(new Texture(std::move(name), width, height, Unwritten{}));
 }
 
 Result<std::unique_ptr<Texture>> Texture::Decode(const std::string& name, const Bytes& bytes)
@@ -56,7 +67,7 @@ Result<std::unique_ptr<Texture>> Texture::Decode(const std::string& name, const 
     if (!rgba)
         return Result<std::unique_ptr<Texture>>::Failure(std::string("unreadable pixels (") + SDL_GetError() +
                                                          ")");
-    auto texture = std::make_unique<Texture>(name, rgba->w, rgba->h);
+    std::unique_ptr<Texture> texture = ForOverwrite(name, rgba->w, rgba->h);
     for (int row = 0; row < rgba->h; ++row)
     {
         const auto* line = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
@@ -91,7 +102,7 @@ void Texture::SetPixel(int x, int y, const Color32& color)
     m_pixels[static_cast<std::size_t>(y) * m_width + x] = color;
 }
 
-void Texture::SetPixels(std::vector<Color32> pixels)
+void Texture::SetPixels(const std::vector<Color32>& pixels)
 {
     if (pixels.size() != m_pixels.size())
     {
@@ -100,7 +111,7 @@ void Texture::SetPixels(std::vector<Color32> pixels)
                    this);
         return;
     }
-    m_pixels = std::move(pixels);
+    std::copy(pixels.begin(), pixels.end(), m_pixels.begin());
 }
 
 Status Texture::Save(const std::string& path, int jpgQuality) const

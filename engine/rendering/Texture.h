@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/LargeBlockAllocator.h"
 #include "engine/base/Result.h"
 #include "engine/core/Asset.h"
 #include "engine/crypto/Bytes.h"
@@ -19,8 +20,14 @@ namespace Engine
 class Texture : public Asset
 {
 public:
+    /// Pixel storage: large pictures sit on huge pages, so making, filling and dropping them stays cheap.
+    using PixelArray = std::vector<Color32, LargeBlockAllocator<Color32>>;
+
     /// Transparent black pixels; negative sides count as 0.
     Texture(std::string name, int width, int height);
+    /// A picture whose pixels are left unwritten, for a caller that writes every one of them (on as many
+    /// threads as it likes) before anything reads or draws it.
+    static std::unique_ptr<Texture> ForOverwrite(std::string name, int width, int height);
 
     /// Decodes PNG or JPG bytes; the reason when they are no picture.
     static Result<std::unique_ptr<Texture>> Decode(const std::string& name, const Bytes& bytes);
@@ -40,11 +47,11 @@ public:
     /// Outside the picture nothing happens.
     void SetPixel(int x, int y, const Color32& color);
     /// Row by row from the bottom, width x height entries.
-    const std::vector<Color32>& Pixels() const { return m_pixels; }
+    const PixelArray& Pixels() const { return m_pixels; }
     /// The same pixels for writing many at once, as by parallel loops; Apply afterwards.
     std::span<Color32> EditPixels() { return m_pixels; }
-    /// Ignored (with an error logged) unless pixels holds width x height entries.
-    void SetPixels(std::vector<Color32> pixels);
+    /// Copies the pixels; ignored (with an error logged) unless they are width x height entries.
+    void SetPixels(const std::vector<Color32>& pixels);
     /// Makes the next drawing upload the changed pixels.
     void Apply() { ++m_version; }
     /// Grows with every Apply; drawing compares it with what it uploaded.
@@ -55,9 +62,14 @@ public:
     Status Save(const std::string& path, int jpgQuality = 90) const;
 
 private:
+    struct Unwritten
+    {
+    };
+    Texture(std::string name, int width, int height, Unwritten);
+
     int m_width;
     int m_height;
-    std::vector<Color32> m_pixels;
+    PixelArray m_pixels;
     FilterMode m_filter = FilterMode::Bilinear;
     unsigned m_version = 0;
     bool m_isReadable = true;

@@ -24,7 +24,7 @@ LayerCheck::LayerRules ProjectRules()
     rules.stack = {
         "math",         // value types, Mathf, Random
         "diagnostics",  // log, assertions
-        "base",         // objects and handles, results, type and enum names, field attributes
+        "base",         // objects and handles, results, type and enum names, field attributes, large blocks
         "text",         // formatting, number texts, JSON
         "reflection",   // stored fields, properties, type registry
         "events",       // events and listener lists

@@ -4,21 +4,33 @@
 #include "engine/rendering/Texture.h"
 
 #include <tbb/blocked_range.h>
+#include <tbb/enumerable_thread_specific.h>
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_invoke.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Zemu
 {
 
 namespace
 {
-/// Columns a worker of the vertical pass sums side by side.
+/// Columns the vertical pass sums side by side.
 constexpr int COLUMN_BLOCK = 256;
+/// The bytes of one band of a channel that should stay in a core's own cache while its passes run.
+constexpr std::size_t BAND_BYTES = std::size_t{256} << 10;
+/// Bands are never made shorter than this: fewer rows would mostly be spent on the rows around them.
+constexpr int MIN_BAND_ROWS = 32;
+/// Where each channel goes in a pixel, in the order red, green, blue, alpha.
+constexpr std::array<std::uint8_t Engine::Color32::*, 4> CHANNEL_BYTES = {
+    &Engine::Color32::r, &Engine::Color32::g, &Engine::Color32::b, &Engine::Color32::a};
 
 /// Rounds a box sum over size values to the nearest whole value; factor is 1 / size. Sizes are odd, so
 /// a sum never lies exactly halfway between two whole values (it stays at least 1 / (2 size) away), and
@@ -82,27 +94,111 @@ void FillChannels(const Channels& row, int from, int to, Engine::Color32 colour)
     std::fill(row.alpha + from, row.alpha + to, colour.a);
 }
 
-/// prefix[t] is the sum of the row's first t values counted from r places before it, the first value
-/// standing for those places (and the last for the places after the row).
-inline void RowPrefixSums(const std::uint8_t* in, int w, int r, int* prefix)
+/// The widest box radius whose window sums stay below 2^16 (255 x 257 < 65536): for those, prefix sums
+/// taken modulo 2^16 still give every window exactly, at twice the values per vector.
+constexpr int MAX_RADIUS_16_BITS = 128;
+
+/// out[i] = start + in[0] + ... + in[i] modulo 2^16, for count values.
+BLUR_LOOP void PrefixSums16(const std::uint8_t* __restrict in, int count, std::uint16_t start,
+                            std::uint16_t* __restrict out)
 {
-    int sum = 0, t = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    // Sixteen values at a time: each half is summed in three shifted adds, then carries what came before.
+    auto scan = [](__m128i x)
+    {
+        x = _mm_add_epi16(x, _mm_slli_si128(x, 2));
+        x = _mm_add_epi16(x, _mm_slli_si128(x, 4));
+        return _mm_add_epi16(x, _mm_slli_si128(x, 8));
+    };
+    auto lastOf = [](__m128i x)
+    {
+        __m128i high = _mm_shufflehi_epi16(x, 0xFF);
+        return _mm_unpackhi_epi64(high, high);
+    };
+    const __m128i zero = _mm_setzero_si128();
+    __m128i carry = _mm_set1_epi16(static_cast<short>(start));
+    for (; i + 16 <= count; i += 16)
+    {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        __m128i low = _mm_add_epi16(scan(_mm_unpacklo_epi8(bytes, zero)), carry);
+        __m128i high = _mm_add_epi16(scan(_mm_unpackhi_epi8(bytes, zero)), lastOf(low));
+        carry = lastOf(high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), high);
+    }
+    if (i > 0)
+        start = out[i - 1];
+#endif
+    for (; i < count; ++i)
+        out[i] = start = static_cast<std::uint16_t>(start + in[i]);
+}
+
+/// prefix[t] is the sum of the row's first t values counted from r places before it, the first value
+/// standing for those places (and the last for the places after the row); modulo 2^16 for 16-bit sums.
+template <class Sum>
+void RowPrefixSums(const std::uint8_t* in, int w, int r, Sum* prefix)
+{
+    Sum sum = 0;
+    int t = 0;
     prefix[t++] = 0;
     for (int i = 0; i < r; ++i)
-        prefix[t++] = sum += in[0];
-    for (int i = 0; i < w; ++i)
-        prefix[t++] = sum += in[i];
+        prefix[t++] = sum = static_cast<Sum>(sum + in[0]);
+    if constexpr (std::is_same_v<Sum, std::uint16_t>)
+    {
+        PrefixSums16(in, w, sum, prefix + t);
+        t += w;
+        sum = prefix[t - 1];
+    }
+    else
+    {
+        for (int i = 0; i < w; ++i)
+            prefix[t++] = sum += in[i];
+    }
     for (int i = 0; i < r; ++i)
-        prefix[t++] = sum += in[w - 1];
+        prefix[t++] = sum = static_cast<Sum>(sum + in[w - 1]);
 }
 
 /// Each output j averages the 2r + 1 values from prefix[j] to prefix[j + 2r + 1].
-BLUR_LOOP void SlideWindow(const int* __restrict prefix, int r, std::uint8_t* __restrict out, int w,
-                           float factor)
+template <class Sum>
+inline void SlideWindow(const Sum* __restrict prefix, int r, std::uint8_t* __restrict out, int w,
+                        float factor)
 {
-    const int* __restrict ahead = prefix + 2 * r + 1;
+    const Sum* __restrict ahead = prefix + 2 * r + 1;
     for (int j = 0; j < w; ++j)
-        out[j] = Average(ahead[j] - prefix[j], factor);
+        out[j] = Average(static_cast<Sum>(ahead[j] - prefix[j]), factor);
+}
+
+BLUR_LOOP void SlideWindow16(const std::uint16_t* prefix, int r, std::uint8_t* out, int w, float factor)
+{
+    SlideWindow(prefix, r, out, w, factor);
+}
+
+BLUR_LOOP void SlideWindow32(const int* prefix, int r, std::uint8_t* out, int w, float factor)
+{
+    SlideWindow(prefix, r, out, w, factor);
+}
+
+/// The horizontal pass over h rows with sums of type Sum, each row written over by its own averages.
+template <class Sum, class Slide>
+void SlideRows(std::uint8_t* values, int w, int h, int r, std::vector<Sum>& prefix, const Slide& slide)
+{
+    float factor = 1.0f / static_cast<float>(r + r + 1);
+    prefix.resize(static_cast<std::size_t>(w) + 2 * r + 1);
+    for (int y = 0; y < h; ++y)
+    {
+        std::uint8_t* row = values + static_cast<std::size_t>(y) * w;
+        RowPrefixSums(row, w, r, prefix.data());
+        slide(prefix.data(), r, row, w, factor);
+    }
+}
+
+/// Writes a row of one channel's values into the byte of that channel in each pixel.
+void StoreChannel(const std::uint8_t* __restrict values, int w, std::uint8_t Engine::Color32::*byte,
+                  Engine::Color32* __restrict pixels)
+{
+    for (int x = 0; x < w; ++x)
+        pixels[x].*byte = values[x];
 }
 
 inline std::uint8_t ClampToByte(double value)
@@ -129,18 +225,28 @@ void GaussianBlur::SetMaxWorkers(int workers)
     m_maxWorkers = std::clamp(workers, 1, MAX_WORKERS);
 }
 
+struct GaussianBlur::Band
+{
+    std::vector<std::uint8_t> rows;
+    std::vector<std::uint16_t> prefix16;
+    std::vector<int> prefix32;
+    std::vector<std::uint8_t> ring;
+};
+
 std::unique_ptr<Engine::Texture> GaussianBlur::Process(int radial, bool generateMipmaps)
 {
     (void)generateMipmaps;
     if (IsEmpty())
         return nullptr;
-    return Run(
-        [&]
-        {
-            tbb::parallel_invoke([&] { GaussBlur4(m_alpha, radial); }, [&] { GaussBlur4(m_red, radial); },
-                                 [&] { GaussBlur4(m_green, radial); }, [&] { GaussBlur4(m_blue, radial); });
-        },
-        [&](std::size_t i) { return Engine::Color32(m_red[i], m_green[i], m_blue[i], m_alpha[i]); });
+    std::unique_ptr<Engine::Texture> texture = NewTexture();
+    Engine::Color32* pixels = texture->EditPixels().data();
+    const Channel* channels[] = {&m_red, &m_green, &m_blue, &m_alpha};
+    int w = m_width;
+    BlurBands(BoxRadii(radial), channels,
+              [pixels, w](int channel, int y, const std::uint8_t* values)
+              { StoreChannel(values, w, CHANNEL_BYTES[channel], pixels + static_cast<std::size_t>(y) * w); });
+    texture->Apply();
+    return texture;
 }
 
 std::unique_ptr<Engine::Texture> GaussianBlur::Process(int radial, const Engine::Color& replacementColor,
@@ -153,8 +259,19 @@ std::unique_ptr<Engine::Texture> GaussianBlur::Process(int radial, const Engine:
     std::uint8_t green = ClampToByte(replacementColor.g * 255.0);
     std::uint8_t blue = ClampToByte(replacementColor.b * 255.0);
     double opacity = replacementColor.a;
-    return Run([&] { GaussBlur4(m_alpha, radial); }, [&](std::size_t i)
-               { return Engine::Color32(red, green, blue, ClampToByte(opacity * m_alpha[i])); });
+    std::unique_ptr<Engine::Texture> texture = NewTexture();
+    Engine::Color32* pixels = texture->EditPixels().data();
+    const Channel* channels[] = {&m_alpha};
+    int w = m_width;
+    BlurBands(BoxRadii(radial), channels,
+              [=](int, int y, const std::uint8_t* values)
+              {
+                  Engine::Color32* row = pixels + static_cast<std::size_t>(y) * w;
+                  for (int x = 0; x < w; ++x)
+                      row[x] = Engine::Color32(red, green, blue, ClampToByte(opacity * values[x]));
+              });
+    texture->Apply();
+    return texture;
 }
 
 std::vector<int> GaussianBlur::BoxesForGauss(double sigma, int n)
@@ -194,8 +311,8 @@ void GaussianBlur::ReadPixels(const Engine::Texture& texture, int border)
                             for (int y = firstRow; y < lastRow; ++y)
                             {
                                 std::size_t start = static_cast<std::size_t>(y) * m_width;
-                                Channels row{m_red.get() + start, m_green.get() + start, m_blue.get() + start,
-                                             m_alpha.get() + start};
+                                Channels row{m_red.data() + start, m_green.data() + start,
+                                             m_blue.data() + start, m_alpha.data() + start};
                                 int sy = y - border;
                                 if (sy < 0 || sy >= sourceHeight)
                                 {
@@ -211,87 +328,122 @@ void GaussianBlur::ReadPixels(const Engine::Texture& texture, int border)
         });
 }
 
-void GaussianBlur::GaussBlur4(Channel& channel, int r) const
+GaussianBlur::Radii GaussianBlur::BoxRadii(int sigma) const
 {
-    for (int size : BoxesForGauss(r, 3))
-        BoxBlur4(channel, (size - 1) / 2);
+    std::vector<int> sizes = BoxesForGauss(sigma, 3);
+    return {ClampRadius((sizes[0] - 1) / 2), ClampRadius((sizes[1] - 1) / 2),
+            ClampRadius((sizes[2] - 1) / 2)};
 }
 
-void GaussianBlur::BoxBlur4(Channel& channel, int r) const
+int GaussianBlur::BandRows(int reach) const
 {
-    r = ClampRadius(r);
+    int forWorkers = (m_height + Workers() - 1) / Workers();
+    int forCache = std::max(1, static_cast<int>(BAND_BYTES / static_cast<std::size_t>(m_width)));
+    return std::min(std::max({std::min(forWorkers, forCache), 4 * reach, MIN_BAND_ROWS}), m_height);
+}
+
+template <class Store>
+void GaussianBlur::BlurBands(const Radii& radii, std::span<const Channel* const> channels,
+                             const Store& store) const
+{
+    // The boxes reach at most `reach` rows beyond a band, and every pass is exact in whole numbers, so a
+    // band blurred with that many rows around it holds the same bytes as the whole image blurred at once.
+    int w = m_width;
+    int reach = radii[0] + radii[1] + radii[2];
+    int rowsPerBand = BandRows(reach);
+    int bands = (m_height + rowsPerBand - 1) / rowsPerBand;
+    int count = static_cast<int>(channels.size());
+    tbb::enumerable_thread_specific<Band> rooms;
+    tbb::task_arena arena(Workers());
+    arena.execute(
+        [&]
+        {
+            // Neighbouring tasks are the channels of one band, so a worker fills whole pixels at a time.
+            ParallelFor(
+                bands * count,
+                [&](int firstTask, int lastTask)
+                {
+                    Band& band = rooms.local();
+                    for (int task = firstTask; task < lastTask; ++task)
+                    {
+                        int channel = task % count;
+                        int first = task / count * rowsPerBand;
+                        int last = std::min(m_height, first + rowsPerBand);
+                        int top = std::max(0, first - reach), bottom = std::min(m_height, last + reach);
+                        const std::uint8_t* source = channels[channel]->data();
+                        band.rows.assign(source + static_cast<std::size_t>(top) * w,
+                                         source + static_cast<std::size_t>(bottom) * w);
+                        GaussBlur4(band.rows.data(), w, bottom - top, radii, band);
+                        for (int y = first; y < last; ++y)
+                            store(channel, y, band.rows.data() + static_cast<std::size_t>(y - top) * w);
+                    }
+                });
+        });
+}
+
+void GaussianBlur::GaussBlur4(std::uint8_t* values, int w, int h, const Radii& radii, Band& band)
+{
+    for (int r : radii)
+        BoxBlur4(values, w, h, r, band);
+}
+
+void GaussianBlur::BoxBlur4(std::uint8_t* values, int w, int h, int r, Band& band)
+{
     if (r == 0)
         return;
-    BoxBlurH4(channel, r);
-    BoxBlurT4(channel, r);
+    BoxBlurH4(values, w, h, r, band);
+    BoxBlurT4(values, w, h, r, band);
 }
 
-void GaussianBlur::BoxBlurH4(Channel& channel, int r) const
+void GaussianBlur::BoxBlurH4(std::uint8_t* values, int w, int h, int r, Band& band)
 {
     // The running sum of a row equals the sum of each output's window with the row's first and last
     // values repeated beyond its ends; taken as differences of prefix sums, the outputs no longer wait
     // on each other, and the row can be written over once its sums are made.
-    int w = m_width;
-    float factor = 1.0f / static_cast<float>(r + r + 1);
-    ParallelFor(m_height,
-                [&](int firstRow, int lastRow)
-                {
-                    std::vector<int> prefix(static_cast<std::size_t>(w) + 2 * r + 1);
-                    for (int row = firstRow; row < lastRow; ++row)
-                    {
-                        std::uint8_t* values = channel.get() + static_cast<std::size_t>(row) * w;
-                        RowPrefixSums(values, w, r, prefix.data());
-                        SlideWindow(prefix.data(), r, values, w, factor);
-                    }
-                });
+    if (r <= MAX_RADIUS_16_BITS)
+        SlideRows(values, w, h, r, band.prefix16, SlideWindow16);
+    else
+        SlideRows(values, w, h, r, band.prefix32, SlideWindow32);
 }
 
-void GaussianBlur::BoxBlurT4(Channel& channel, int r) const
+void GaussianBlur::BoxBlurT4(std::uint8_t* values, int w, int h, int r, Band& band)
 {
     // Blocks of columns walk down the rows side by side. A row is written over as soon as its outputs are
     // made, so its values are kept first in a ring of the last r + 2 rows, for when they leave the box.
-    int w = m_width, h = m_height;
     float factor = 1.0f / static_cast<float>(r + r + 1);
-    int blocks = (w + COLUMN_BLOCK - 1) / COLUMN_BLOCK;
     int ringRows = r + 2;
-    ParallelFor(blocks,
-                [&](int firstBlock, int lastBlock)
-                {
-                    std::uint8_t first[COLUMN_BLOCK], last[COLUMN_BLOCK];
-                    int sums[COLUMN_BLOCK];
-                    std::vector<std::uint8_t> ring(static_cast<std::size_t>(ringRows) * COLUMN_BLOCK);
-                    for (int block = firstBlock; block < lastBlock; ++block)
-                    {
-                        int x0 = block * COLUMN_BLOCK;
-                        int n = std::min(COLUMN_BLOCK, w - x0);
-                        auto row = [&](int y)
-                        { return channel.get() + static_cast<std::size_t>(y) * w + x0; };
-                        auto kept = [&](int y)
-                        { return ring.data() + static_cast<std::size_t>(y % ringRows) * COLUMN_BLOCK; };
-                        for (int k = 0; k < n; ++k)
-                        {
-                            first[k] = row(0)[k];
-                            last[k] = row(h - 1)[k];
-                            sums[k] = (r + 1) * first[k];
-                        }
-                        for (int y = 0; y < r; ++y)
-                            for (int k = 0; k < n; ++k)
-                                sums[k] += row(y)[k];
-                        for (int y = 0; y < h; ++y)
-                        {
-                            std::copy_n(row(y), n, kept(y));
-                            bool entersFromTheImage = y + r < h, leavesIntoTheImage = y - r - 1 >= 0;
-                            if (leavesIntoTheImage && entersFromTheImage)
-                                SlideColumns(row(y + r), kept(y - r - 1), sums, row(y), n, factor);
-                            else if (leavesIntoTheImage)
-                                SlideColumns(last, kept(y - r - 1), sums, row(y), n, factor);
-                            else if (entersFromTheImage)
-                                SlideColumns(row(y + r), first, sums, row(y), n, factor);
-                            else
-                                SlideColumns(last, first, sums, row(y), n, factor);
-                        }
-                    }
-                });
+    band.ring.resize(static_cast<std::size_t>(ringRows) * COLUMN_BLOCK);
+    std::uint8_t first[COLUMN_BLOCK], last[COLUMN_BLOCK];
+    int sums[COLUMN_BLOCK];
+    for (int x0 = 0; x0 < w; x0 += COLUMN_BLOCK)
+    {
+        int n = std::min(COLUMN_BLOCK, w - x0);
+        auto row = [&](int y) { return values + static_cast<std::size_t>(y) * w + x0; };
+        auto kept = [&](int y)
+        { return band.ring.data() + static_cast<std::size_t>(y % ringRows) * COLUMN_BLOCK; };
+        for (int k = 0; k < n; ++k)
+        {
+            first[k] = row(0)[k];
+            last[k] = row(h - 1)[k];
+            sums[k] = (r + 1) * first[k];
+        }
+        for (int y = 0; y < r; ++y)
+            for (int k = 0; k < n; ++k)
+                sums[k] += row(y)[k];
+        for (int y = 0; y < h; ++y)
+        {
+            std::copy_n(row(y), n, kept(y));
+            bool entersFromTheRows = y + r < h, leavesIntoTheRows = y - r - 1 >= 0;
+            if (leavesIntoTheRows && entersFromTheRows)
+                SlideColumns(row(y + r), kept(y - r - 1), sums, row(y), n, factor);
+            else if (leavesIntoTheRows)
+                SlideColumns(last, kept(y - r - 1), sums, row(y), n, factor);
+            else if (entersFromTheRows)
+                SlideColumns(row(y + r), first, sums, row(y), n, factor);
+            else
+                SlideColumns(last, first, sums, row(y), n, factor);
+        }
+    }
 }
 
 int GaussianBlur::Workers() const
@@ -306,33 +458,12 @@ int GaussianBlur::ClampRadius(int r) const
 
 GaussianBlur::Channel GaussianBlur::NewChannel() const
 {
-    return std::make_unique_for_overwrite<std::uint8_t[]>(PixelCount());
+    return Channel(PixelCount());
 }
 
-template <class Blur, class Pixel>
-std::unique_ptr<Engine::Texture> GaussianBlur::Run(const Blur& blur, const Pixel& pixel) const
+std::unique_ptr<Engine::Texture> GaussianBlur::NewTexture() const
 {
-    // Making the texture clears all its pixels on one thread; that runs beside the blur.
-    std::unique_ptr<Engine::Texture> texture;
-    tbb::task_arena arena(Workers());
-    arena.execute(
-        [&]
-        {
-            tbb::parallel_invoke(
-                [&]
-                { texture = std::make_unique<Engine::Texture>(m_name + " (Blurred)", m_width, m_height); },
-                blur);
-            std::span<Engine::Color32> pixels = texture->EditPixels();
-            ParallelFor(m_height,
-                        [&](int firstRow, int lastRow)
-                        {
-                            std::size_t end = static_cast<std::size_t>(lastRow) * m_width;
-                            for (std::size_t i = static_cast<std::size_t>(firstRow) * m_width; i < end; ++i)
-                                pixels[i] = pixel(i);
-                        });
-        });
-    texture->Apply();
-    return texture;
+    return Engine::Texture::ForOverwrite(m_name + " (Blurred)", m_width, m_height);
 }
 
 template <class Body>

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/base/LargeBlockAllocator.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,8 @@ namespace Zemu
 
 /// Blurs a readable texture on the processor, optionally inside a transparent mid-grey border, and makes a
 /// new texture of the result. A Gaussian is approximated by three box blurs with running sums, so the cost
-/// per pixel does not grow with the radius; rows, columns and channels spread over at most 16 workers, and
-/// every worker count gives the same bytes. An object serves one run: its channels are the working space.
+/// per pixel does not grow with the radius; bands of rows and the channels spread over at most 16 workers,
+/// and every worker count gives the same bytes. The channels keep the padded source through a run.
 class GaussianBlur
 {
 public:
@@ -52,24 +55,36 @@ public:
 
 private:
     /// One value 0..255 per pixel of the padded image, row by row from the bottom.
-    using Channel = std::unique_ptr<std::uint8_t[]>;
+    using Channel = std::vector<std::uint8_t, Engine::LargeBlockAllocator<std::uint8_t>>;
+    /// The radii of the three boxes, each clamped to what the image's sides allow.
+    using Radii = std::array<int, 3>;
+    /// A worker's room: one band of a channel with the rows its boxes reach, and the sums of its passes.
+    struct Band;
 
     void ReadPixels(const Engine::Texture& texture, int border);
-    /// Three box blurs of the channel, in place.
-    void GaussBlur4(Channel& channel, int r) const;
+    Radii BoxRadii(int sigma) const;
+    /// Rows per band: enough bands for the workers, few enough rows for a core's cache, and enough that
+    /// the rows a band blurs only for its reach stay a modest share.
+    int BandRows(int reach) const;
+    /// Blurs the channels band by band; a band reads the rows its three boxes reach beyond it, so every
+    /// band gives the bytes of a blur of the whole image. Hands each finished row to
+    /// store(channel index, row, values).
+    template <class Store>
+    void BlurBands(const Radii& radii, std::span<const Channel* const> channels, const Store& store) const;
+    /// Three box blurs of a band of h rows of w values, in place.
+    static void GaussBlur4(std::uint8_t* values, int w, int h, const Radii& radii, Band& band);
     /// One box blur of radius r, in place: a horizontal, then a vertical pass.
-    void BoxBlur4(Channel& channel, int r) const;
-    void BoxBlurH4(Channel& channel, int r) const;
-    void BoxBlurT4(Channel& channel, int r) const;
+    static void BoxBlur4(std::uint8_t* values, int w, int h, int r, Band& band);
+    static void BoxBlurH4(std::uint8_t* values, int w, int h, int r, Band& band);
+    static void BoxBlurT4(std::uint8_t* values, int w, int h, int r, Band& band);
     /// The workers of an arena: at most the configured ones, and no more than the machine runs at once.
     int Workers() const;
     /// The largest box radius the image's sides allow.
     int ClampRadius(int r) const;
-    /// A channel's room, left unwritten: the parallel passes touch it first.
+    /// A channel's room, left unwritten: the parallel split touches it first.
     Channel NewChannel() const;
-    /// Runs blur on the workers, then makes a texture of the padded size whose pixels pixel(i) gives.
-    template <class Blur, class Pixel>
-    std::unique_ptr<Engine::Texture> Run(const Blur& blur, const Pixel& pixel) const;
+    /// A texture of the padded size, left unwritten for the bands to fill.
+    std::unique_ptr<Engine::Texture> NewTexture() const;
     /// Runs body(first, last) over parts of 0..count on the workers.
     template <class Body>
     void ParallelFor(int count, const Body& body) const;

@@ -175,4 +175,16 @@ TEST_F(TextureTest, SavesPngExactlyAndJpgClosely)
     EXPECT_FALSE(refused.Ok());
 }
 
+TEST(Texture, ANewTextureIsTransparentBlackWhereAnOldOneLeftItsPixels)
+{
+    // The storage of plain pixels is not cleared by the allocator, so the texture must clear it itself.
+    constexpr int SIDE = 64;
+    {
+        std::unique_ptr<Texture> used = Texture::ForOverwrite("Used", SIDE, SIDE);
+        std::fill(used->EditPixels().begin(), used->EditPixels().end(), Color32(1, 2, 3, 4));
+    }
+    Texture fresh("Fresh", SIDE, SIDE);
+    EXPECT_THAT(fresh.Pixels(), testing::Each(Color32(0, 0, 0, 0)));
+}
+
 } // namespace

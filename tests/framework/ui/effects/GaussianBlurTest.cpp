@@ -91,21 +91,27 @@ TEST(GaussianBlur, ABorderGrowsTheImageAndFadesTowardsTransparentGrey)
 
 TEST(GaussianBlur, EveryWorkerCountGivesTheSameBytes)
 {
+    // One worker blurs this tall picture as a single band; more workers cut it into bands of rows that
+    // each blur the rows their boxes reach beyond them, which must not change a single byte.
     std::mt19937 random(7);
-    auto source = std::make_unique<Texture>("Noise", 97, 61);
-    std::vector<Color32> noise(97 * 61);
+    auto source = std::make_unique<Texture>("Noise", 40, 300);
+    std::vector<Color32> noise(40 * 300);
     for (Color32& pixel : noise)
         pixel = Color32(random() % 256, random() % 256, random() % 256, random() % 256);
     source->SetPixels(noise);
-    auto blurWith = [&](int workers)
+    auto blurWith = [&](int workers, int sigma)
     {
         GaussianBlur blur(source.get(), 3);
         blur.SetMaxWorkers(workers);
-        return blur.Process(4, false)->Pixels();
+        return blur.Process(sigma, false)->Pixels();
     };
-    std::vector<Color32> single = blurWith(1);
-    for (int workers : {2, 8, 16})
-        EXPECT_THAT(blurWith(workers), ElementsAreArray(single)) << workers << " workers";
+    for (int sigma : {1, 4, 9})
+    {
+        Texture::PixelArray single = blurWith(1, sigma);
+        for (int workers : {2, 8, 16})
+            EXPECT_THAT(blurWith(workers, sigma), ElementsAreArray(single))
+                << "sigma " << sigma << ", " << workers << " workers";
+    }
 }
 
 TEST(GaussianBlur, TheReplacementColourKeepsOnlyTheBlurredAlpha)
