@@ -25,7 +25,7 @@ namespace
 /// Columns the vertical pass sums side by side.
 constexpr int COLUMN_BLOCK = 256;
 /// The bytes of one band of a channel that should stay in a core's own cache while its passes run.
-constexpr std::size_t BAND_BYTES = std::size_t{256} << 10;
+constexpr std::size_t BAND_BYTES = std::size_t{512} << 10;
 /// Bands are never made shorter than this: fewer rows would mostly be spent on the rows around them.
 constexpr int MIN_BAND_ROWS = 32;
 /// Where each channel goes in a pixel, in the order red, green, blue, alpha.
@@ -373,7 +373,7 @@ void GaussianBlur::BlurBands(const Radii& radii, std::span<const Channel* const>
                         const std::uint8_t* source = channels[channel]->data();
                         band.rows.assign(source + static_cast<std::size_t>(top) * w,
                                          source + static_cast<std::size_t>(bottom) * w);
-                        GaussBlur4(band.rows.data(), w, bottom - top, radii, band);
+                        GaussBlur4(band.rows.data(), w, bottom - top, first - top, last - top, radii, band);
                         for (int y = first; y < last; ++y)
                             store(channel, y, band.rows.data() + static_cast<std::size_t>(y - top) * w);
                     }
@@ -381,18 +381,26 @@ void GaussianBlur::BlurBands(const Radii& radii, std::span<const Channel* const>
         });
 }
 
-void GaussianBlur::GaussBlur4(std::uint8_t* values, int w, int h, const Radii& radii, Band& band)
+void GaussianBlur::GaussBlur4(std::uint8_t* values, int w, int h, int from, int to, const Radii& radii,
+                              Band& band)
 {
+    int reach = radii[0] + radii[1] + radii[2];
     for (int r : radii)
-        BoxBlur4(values, w, h, r, band);
+    {
+        int inFrom = std::max(0, from - reach), inTo = std::min(h, to + reach);
+        reach -= r;
+        int outFrom = std::max(0, from - reach), outTo = std::min(h, to + reach);
+        BoxBlur4(values + static_cast<std::size_t>(inFrom) * w, w, inTo - inFrom, outFrom - inFrom,
+                 outTo - inFrom, r, band);
+    }
 }
 
-void GaussianBlur::BoxBlur4(std::uint8_t* values, int w, int h, int r, Band& band)
+void GaussianBlur::BoxBlur4(std::uint8_t* values, int w, int h, int from, int to, int r, Band& band)
 {
     if (r == 0)
         return;
     BoxBlurH4(values, w, h, r, band);
-    BoxBlurT4(values, w, h, r, band);
+    BoxBlurT4(values, w, h, from, to, r, band);
 }
 
 void GaussianBlur::BoxBlurH4(std::uint8_t* values, int w, int h, int r, Band& band)
@@ -406,10 +414,11 @@ void GaussianBlur::BoxBlurH4(std::uint8_t* values, int w, int h, int r, Band& ba
         SlideRows(values, w, h, r, band.prefix32, SlideWindow32);
 }
 
-void GaussianBlur::BoxBlurT4(std::uint8_t* values, int w, int h, int r, Band& band)
+void GaussianBlur::BoxBlurT4(std::uint8_t* values, int w, int h, int from, int to, int r, Band& band)
 {
     // Blocks of columns walk down the rows side by side. A row is written over as soon as its outputs are
-    // made, so its values are kept first in a ring of the last r + 2 rows, for when they leave the box.
+    // made, so its values are kept first in a ring of the last r + 2 rows, for when they leave the box;
+    // rows before `from` are never written and leave the box from where they are.
     float factor = 1.0f / static_cast<float>(r + r + 1);
     int ringRows = r + 2;
     band.ring.resize(static_cast<std::size_t>(ringRows) * COLUMN_BLOCK);
@@ -421,27 +430,23 @@ void GaussianBlur::BoxBlurT4(std::uint8_t* values, int w, int h, int r, Band& ba
         auto row = [&](int y) { return values + static_cast<std::size_t>(y) * w + x0; };
         auto kept = [&](int y)
         { return band.ring.data() + static_cast<std::size_t>(y % ringRows) * COLUMN_BLOCK; };
-        for (int k = 0; k < n; ++k)
+        std::copy_n(row(0), n, first);
+        std::copy_n(row(h - 1), n, last);
+        std::fill_n(sums, n, 0);
+        for (int y = from - r - 1; y < from + r; ++y)
         {
-            first[k] = row(0)[k];
-            last[k] = row(h - 1)[k];
-            sums[k] = (r + 1) * first[k];
-        }
-        for (int y = 0; y < r; ++y)
+            const std::uint8_t* summed = y < 0 ? first : (y < h ? row(y) : last);
             for (int k = 0; k < n; ++k)
-                sums[k] += row(y)[k];
-        for (int y = 0; y < h; ++y)
+                sums[k] += summed[k];
+        }
+        for (int y = from; y < to; ++y)
         {
             std::copy_n(row(y), n, kept(y));
-            bool entersFromTheRows = y + r < h, leavesIntoTheRows = y - r - 1 >= 0;
-            if (leavesIntoTheRows && entersFromTheRows)
-                SlideColumns(row(y + r), kept(y - r - 1), sums, row(y), n, factor);
-            else if (leavesIntoTheRows)
-                SlideColumns(last, kept(y - r - 1), sums, row(y), n, factor);
-            else if (entersFromTheRows)
-                SlideColumns(row(y + r), first, sums, row(y), n, factor);
-            else
-                SlideColumns(last, first, sums, row(y), n, factor);
+            int entering = y + r, leaving = y - r - 1;
+            const std::uint8_t* enteringValues = entering < h ? row(entering) : last;
+            const std::uint8_t* leavingValues =
+                leaving < 0 ? first : (leaving < from ? row(leaving) : kept(leaving));
+            SlideColumns(enteringValues, leavingValues, sums, row(y), n, factor);
         }
     }
 }

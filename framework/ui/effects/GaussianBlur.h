@@ -71,12 +71,15 @@ private:
     /// store(channel index, row, values).
     template <class Store>
     void BlurBands(const Radii& radii, std::span<const Channel* const> channels, const Store& store) const;
-    /// Three box blurs of a band of h rows of w values, in place.
-    static void GaussBlur4(std::uint8_t* values, int w, int h, const Radii& radii, Band& band);
-    /// One box blur of radius r, in place: a horizontal, then a vertical pass.
-    static void BoxBlur4(std::uint8_t* values, int w, int h, int r, Band& band);
+    /// Three box blurs of a band of h rows of w values, in place, for the rows [from, to): each box blurs
+    /// only the rows that the boxes after it still reach from there.
+    static void GaussBlur4(std::uint8_t* values, int w, int h, int from, int to, const Radii& radii,
+                           Band& band);
+    /// One box blur of radius r of h rows, in place: a horizontal pass over all of them, then a vertical
+    /// pass that writes the rows [from, to).
+    static void BoxBlur4(std::uint8_t* values, int w, int h, int from, int to, int r, Band& band);
     static void BoxBlurH4(std::uint8_t* values, int w, int h, int r, Band& band);
-    static void BoxBlurT4(std::uint8_t* values, int w, int h, int r, Band& band);
+    static void BoxBlurT4(std::uint8_t* values, int w, int h, int from, int to, int r, Band& band);
     /// The workers of an arena: at most the configured ones, and no more than the machine runs at once.
     int Workers() const;
     /// The largest box radius the image's sides allow.
