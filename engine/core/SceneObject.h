@@ -56,6 +56,10 @@ public:
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
     /// Live children in order.
     std::vector<SceneObject*> Children() const;
+    /// Calls visit on each live child in order without copying the list; visit must not add or remove
+    /// children.
+    template <class Visit>
+    void ForEachChild(Visit&& visit) const;
     int ChildCount() const;
     SceneObject* Child(int index) const;
     int SiblingIndex() const;
@@ -233,6 +237,14 @@ std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const
             for (T* component : object->GetComponents<T>())
                 found.push_back(component);
     return found;
+}
+
+template <class Visit>
+void SceneObject::ForEachChild(Visit&& visit) const
+{
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        if (SceneObject* child = m_children[i].get(); child->IsAlive())
+            visit(*child);
 }
 
 template <class Visit>

@@ -249,8 +249,7 @@ void Transform::MarkChanged()
     m_hasChanged = true;
     OnPoseChanged();
     if (SceneObject* object = GetSceneObject())
-        for (SceneObject* child : object->Children())
-            child->GetTransform()->MarkChanged();
+        object->ForEachChild([](SceneObject& child) { child.GetTransform()->MarkChanged(); });
 }
 
 } // namespace Engine
