@@ -263,6 +263,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
 {
     component->m_sceneObject = this;
     component->m_typeInfo = &type;
+    ++s_componentChanges;
     m_components.push_back(std::move(component));
     return m_components.back().get();
 }
@@ -387,8 +388,10 @@ void SceneObject::RemoveComponent(Component* component)
 {
     auto found = std::find_if(m_components.begin(), m_components.end(),
                               [&](const auto& entry) { return entry.get() == component; });
-    if (found != m_components.end())
-        m_components.erase(found);
+    if (found == m_components.end())
+        return;
+    ++s_componentChanges;
+    m_components.erase(found);
 }
 
 void SceneObject::OnDestroyLater(float delaySeconds)

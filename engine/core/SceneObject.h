@@ -78,6 +78,9 @@ public:
     Component* AddComponent(const TypeInfo& type);
     /// Live components in order (the transform first).
     std::vector<Component*> Components() const;
+    /// Grows whenever a component is added to or freed from any object, so a cache of components can tell
+    /// it may be stale.
+    static unsigned ComponentChanges() { return s_componentChanges; }
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -142,6 +145,7 @@ private:
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    static inline unsigned s_componentChanges = 0;
 };
 
 // ---- templates ----

@@ -25,7 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <unordered_map>
 #include <utility>
 
 namespace Engine
@@ -252,8 +252,10 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
     std::vector<TouchingPair> touching;
     std::vector<BeganContact> began;
     std::vector<Touch> touches;
-    /// The step's receivers by object; a deque, as events point into it while it grows.
-    std::deque<std::pair<SceneObject*, std::vector<Ref<Behaviour>>>> receiverCache;
+    /// The receivers by object, kept while no component is added or freed anywhere; a map whose entries
+    /// stay put, as events point into it while it grows.
+    std::unordered_map<SceneObject*, std::vector<Ref<Behaviour>>> receiverCache;
+    unsigned receiverStamp = 0;
     b2AABB worldBounds{};
     bool boundsDirty = true;
     unsigned pushStamp = 0;
@@ -610,12 +612,11 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
     }
 
     // Contacts and callbacks
-    /// The behaviours on object that may take physics callbacks, looked up once per step.
+    /// The behaviours on object that may take physics callbacks, looked up again once components change.
     const std::vector<Ref<Behaviour>>& ReceiversOn(SceneObject* object)
     {
-        for (const auto& [cached, receivers] : receiverCache)
-            if (cached == object)
-                return receivers;
+        if (auto cached = receiverCache.find(object); cached != receiverCache.end())
+            return cached->second;
         std::vector<Ref<Behaviour>> receivers;
         for (Component* component : object->Components())
         {
@@ -624,8 +625,7 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
                 !type.IsSubclassOf(rigidbodyType))
                 receivers.emplace_back(static_cast<Behaviour*>(component));
         }
-        receiverCache.emplace_back(object, std::move(receivers));
-        return receiverCache.back().second;
+        return receiverCache.emplace(object, std::move(receivers)).first->second;
     }
     Receivers GatherReceivers(const Ref<Collider2D>& collider, const Ref<Rigidbody2D>& body)
     {
@@ -721,7 +721,11 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
     std::vector<ContactEvent> ContactEvents()
     {
         CollectTouches();
-        receiverCache.clear();
+        if (receiverStamp != SceneObject::ComponentChanges())
+        {
+            receiverCache.clear();
+            receiverStamp = SceneObject::ComponentChanges();
+        }
         std::vector<ContactEvent> events;
         std::vector<TouchingPair> now;
         now.reserve(touches.size());
