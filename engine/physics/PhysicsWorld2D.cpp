@@ -847,23 +847,56 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
                                                                     : x.first < y.first;
                   });
     }
-    struct RayCollector final : b2RayCastCallback
+    /// Walks the solver's tree along a ray as its own ray cast does, but skips refused fixtures before their
+    /// shape test, and notes on the way the accepted fixtures that hold the ray's origin.
+    struct RayWalker
     {
         Impl* owner = nullptr;
+        const b2BroadPhase* broadPhase = nullptr;
         int layerMask = 0;
         float length = 0.0f;
         bool firstOnly = false;
+        Vector2 origin;
+        Vector2 unit;
+        /// Null when the origin's fixtures are not wanted.
+        std::vector<std::pair<int, RaycastHit2D>>* starts = nullptr;
         std::vector<std::pair<int, RaycastHit2D>>* hits = nullptr;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override
+        /// Set when a hit at the origin itself ended the walk early.
+        bool cutShort = false;
+
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId)
         {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* fixture = proxy->fixture;
             ColliderState2D* state = StateOf(fixture);
             if (!owner->Accepts(*state, layerMask))
                 return -1.0f;
-            hits->push_back({state->id, {state->collider, FromB2(point), FromB2(normal), fraction * length}});
-            return firstOnly ? fraction : 1.0f;
+            if (starts && b2TestOverlap(broadPhase->GetFatAABB(proxyId), {input.p1, input.p1}) &&
+                fixture->TestPoint(input.p1))
+                starts->push_back({state->id, {state->collider, origin, -unit, 0.0f}});
+            b2RayCastOutput output;
+            if (!fixture->RayCast(&output, input, proxy->childIndex))
+                return input.maxFraction;
+            float fraction = output.fraction;
+            b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            hits->push_back(
+                {state->id, {state->collider, FromB2(point), FromB2(output.normal), fraction * length}});
+            float kept = firstOnly ? fraction : 1.0f;
+            cutShort = kept == 0.0f;
+            return kept;
         }
     };
+    /// The accepted fixtures that hold point, as the solver's box query finds them.
+    void CollectStarts(const Vector2& point, const Vector2& unit, int layerMask,
+                       std::vector<std::pair<int, RaycastHit2D>>& starts)
+    {
+        starts.clear();
+        for (b2Fixture* fixture : FixturesIn({ToB2(point), ToB2(point)}))
+            if (ColliderState2D* state = StateOf(fixture);
+                Accepts(*state, layerMask) && fixture->TestPoint(ToB2(point)))
+                starts.push_back({state->id, {state->collider, point, -unit, 0.0f}});
+    }
+    std::vector<std::pair<int, RaycastHit2D>> rayStarts;
     std::vector<RaycastHit2D> Raycast(const Vector2& origin, const Vector2& direction, float distance,
                                       int layerMask, bool firstOnly)
     {
@@ -872,23 +905,33 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
         if (unit.SqrMagnitude() == 0.0f || !(distance >= 0.0f) || !Finite(origin))
             return {};
         std::vector<std::pair<int, RaycastHit2D>>& hits = rayHits;
+        std::vector<std::pair<int, RaycastHit2D>>& starts = rayStarts;
         hits.clear();
-        if (settings.queriesStartInColliders)
-            for (b2Fixture* fixture : FixturesIn({ToB2(origin), ToB2(origin)}))
-                if (ColliderState2D* state = StateOf(fixture);
-                    Accepts(*state, layerMask) && fixture->TestPoint(ToB2(origin)))
-                    hits.push_back({state->id, {state->collider, origin, -unit, 0.0f}});
+        starts.clear();
         float length = RayLength(origin, distance);
+        bool startsFound = false;
         if (length > 0.0f)
         {
-            RayCollector collector;
-            collector.owner = this;
-            collector.layerMask = layerMask;
-            collector.length = length;
-            collector.firstOnly = firstOnly;
-            collector.hits = &hits;
-            world.RayCast(&collector, ToB2(origin), ToB2(origin + unit * length));
+            RayWalker walker;
+            walker.owner = this;
+            walker.broadPhase = &world.GetContactManager().m_broadPhase;
+            walker.layerMask = layerMask;
+            walker.length = length;
+            walker.firstOnly = firstOnly;
+            walker.origin = origin;
+            walker.unit = unit;
+            walker.starts = settings.queriesStartInColliders ? &starts : nullptr;
+            walker.hits = &hits;
+            b2RayCastInput input;
+            input.p1 = ToB2(origin);
+            input.p2 = ToB2(origin + unit * length);
+            input.maxFraction = 1.0f;
+            walker.broadPhase->RayCast(&walker, input);
+            startsFound = !walker.cutShort;
         }
+        if (settings.queriesStartInColliders && !startsFound)
+            CollectStarts(origin, unit, layerMask, starts);
+        hits.insert(hits.begin(), starts.begin(), starts.end());
         NearestPerCollider(hits);
         if (firstOnly && hits.size() > 1)
             hits.resize(1);

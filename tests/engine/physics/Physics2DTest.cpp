@@ -100,6 +100,16 @@ TEST_F(Physics2DQueries, RaycastAllListsEveryColliderOnceNearestFirst)
     EXPECT_THAT(Physics2D::RaycastAll({0, 0}, {0, 0}), IsEmpty());
 }
 
+TEST_F(Physics2DQueries, RaysOfNoLengthOrCutShortAtTheirOriginStillFindTheColliderTheyStartIn)
+{
+    // The circle's edge runs through the origin inside the near box, so a ray into it hits it at once.
+    Place("Circle", {2.5f, 0})->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+
+    EXPECT_EQ(Physics2D::Raycast({2.25f, 0}, {1, 0}, 0.0f).collider, near);
+    EXPECT_EQ(Physics2D::Raycast({2.25f, 0}, {1, 0}, 1.0f).collider, near) << "the lower id of the two at 0";
+    EXPECT_EQ(Physics2D::RaycastAll({2.25f, 0}, {1, 0}, 1.0f).size(), 2u);
+}
+
 TEST_F(Physics2DQueries, SettingsDecideOnTriggersAndOnRaysThatStartInside)
 {
     Physics2D::Settings().queriesHitTriggers = false;
