@@ -1,6 +1,7 @@
 #include "engine/base/LargeBlockAllocator.h"
 
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #if defined(__linux__)
@@ -22,6 +23,8 @@ void* AllocateLargeBlock(std::size_t bytes)
 {
     if (bytes < HUGE_PAGE)
         return ::operator new(bytes);
+    if (bytes > std::numeric_limits<std::size_t>::max() - HUGE_PAGE)
+        throw std::bad_alloc();
     std::size_t rounded = RoundedToHugePages(bytes);
     void* block = std::aligned_alloc(HUGE_PAGE, rounded);
     if (!block)

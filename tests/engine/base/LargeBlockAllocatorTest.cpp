@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,12 @@ TEST(LargeBlockAllocator, LargeBlocksStartOnHugePagesAndValuesAreKept)
     std::vector<std::string, LargeBlockAllocator<std::string>> names(3);
     names.push_back("last");
     EXPECT_THAT(names, testing::ElementsAre("", "", "", "last"));
+}
+
+TEST(LargeBlockAllocator, ASizeNoBlockCanHoldIsRefused)
+{
+    LargeBlockAllocator<char> allocator;
+    EXPECT_THROW((void)allocator.allocate(std::numeric_limits<std::size_t>::max() - 100), std::bad_alloc);
 }
 
 } // namespace
