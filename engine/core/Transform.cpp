@@ -115,8 +115,10 @@ Vector3 Transform::Forward() const
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation)
 {
-    SetPosition(position);
-    SetRotation(rotation);
+    const Transform* parent = Parent();
+    m_localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    m_localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation).Normalized();
+    MarkChanged();
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo)

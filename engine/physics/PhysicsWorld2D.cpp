@@ -575,8 +575,8 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
             body->written = pose;
             body->read = pose;
             Transform& transform = *body->transform;
-            transform.SetPosition({pose.position.x, pose.position.y, transform.Position().z});
-            transform.SetRotation(ZTurn(pose.angle));
+            transform.SetPositionAndRotation({pose.position.x, pose.position.y, transform.Position().z},
+                                             ZTurn(pose.angle));
             transform.SetHasChanged(false);
         }
     }
@@ -603,8 +603,7 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
             return;
         body->body->SetTransform(ToB2(position), radians);
         Transform& transform = *body->transform;
-        transform.SetPosition({position.x, position.y, transform.Position().z});
-        transform.SetRotation(ZTurn(radians));
+        transform.SetPositionAndRotation({position.x, position.y, transform.Position().z}, ZTurn(radians));
         transform.SetHasChanged(false);
         body->written = {position, radians};
         body->read = body->written;
