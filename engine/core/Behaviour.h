@@ -4,6 +4,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 
+#include <type_traits>
+
 namespace Engine
 {
 
@@ -20,6 +22,11 @@ class Behaviour : public Component
 public:
     Behaviour() = default;
     ~Behaviour() override;
+
+    /// Bits of TypeInfo::EmptyCallbacks: the class keeps this class's empty FixedUpdate, Update, LateUpdate.
+    static constexpr unsigned EmptyFixedUpdate = 1u;
+    static constexpr unsigned EmptyUpdate = 2u;
+    static constexpr unsigned EmptyLateUpdate = 4u;
 
     static void Describe(TypeBuilder<Behaviour>& type);
 
@@ -102,5 +109,44 @@ private:
     bool m_enableNotified = false;
     long long m_sequence = 0;
 };
+
+namespace Detail
+{
+
+/// Sees T's per-frame callbacks as a derived class does: one T names privately, or overloads, counts as its
+/// own.
+template <class T>
+struct CallbackProbe : T
+{
+    static constexpr unsigned Empty()
+    {
+        using Kept = void (Behaviour::*)();
+        unsigned empty = 0;
+        if constexpr (requires { &CallbackProbe::FixedUpdate; })
+            if (std::is_same_v<decltype(&CallbackProbe::FixedUpdate), Kept>)
+                empty |= Behaviour::EmptyFixedUpdate;
+        if constexpr (requires { &CallbackProbe::Update; })
+            if (std::is_same_v<decltype(&CallbackProbe::Update), Kept>)
+                empty |= Behaviour::EmptyUpdate;
+        if constexpr (requires { &CallbackProbe::LateUpdate; })
+            if (std::is_same_v<decltype(&CallbackProbe::LateUpdate), Kept>)
+                empty |= Behaviour::EmptyLateUpdate;
+        return empty;
+    }
+};
+
+} // namespace Detail
+
+/// The per-frame callbacks T leaves empty (TypeInfo finds it by argument-dependent look-up); none for a
+/// final class, which cannot be probed.
+template <class T>
+requires std::is_base_of_v<Behaviour, T>
+unsigned EmptyCallbacksOf(T*)
+{
+    if constexpr (std::is_final_v<T>)
+        return 0;
+    else
+        return Detail::CallbackProbe<T>::Empty();
+}
 
 } // namespace Engine

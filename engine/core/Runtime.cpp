@@ -187,8 +187,9 @@ void Runtime::RemoveSystem(EngineSystem* system)
 void Runtime::RegisterBehaviour(Behaviour& behaviour)
 {
     behaviour.m_sequence = m_nextSequence++;
-    BehaviourEntry entry{&behaviour, behaviour.Life(), behaviour.GetTypeInfo().ExecutionOrder(),
-                         behaviour.m_sequence};
+    const TypeInfo& type = behaviour.GetTypeInfo();
+    BehaviourEntry entry{&behaviour, behaviour.Life(), type.ExecutionOrder(), behaviour.m_sequence,
+                         type.EmptyCallbacks()};
     if (m_callbackPasses > 0)
         m_registeredInPass.push_back(std::move(entry));
     else
@@ -279,9 +280,14 @@ void Runtime::RunCallback(Callback callback)
         Runtime& runtime;
         ~PassEnd() { runtime.EndCallbackPass(); }
     } passEnd{*this};
+    const unsigned empty = callback == Callback::FixedUpdate ? Behaviour::EmptyFixedUpdate
+                           : callback == Callback::Update    ? Behaviour::EmptyUpdate
+                                                             : Behaviour::EmptyLateUpdate;
     for (std::size_t i = 0; i < m_behaviours.size(); ++i)
     {
         const BehaviourEntry& entry = m_behaviours[i];
+        if ((entry.emptyCallbacks & empty) != 0)
+            continue;
         if (!entry.behaviour || !entry.life->alive || !entry.life->object)
             continue;
         Behaviour& behaviour = *entry.behaviour;

@@ -132,6 +132,8 @@ private:
         std::shared_ptr<Detail::ObjectLife> life;
         int order;
         long long sequence;
+        /// The class's empty per-frame callbacks (TypeInfo::EmptyCallbacks), which the passes skip.
+        unsigned emptyCallbacks;
     };
     struct DelayedDestroy
     {

@@ -55,6 +55,9 @@ public:
     const std::vector<const TypeInfo*>& RequiredComponents() const { return m_required; }
     /// True when a scene object may hold only one copy.
     bool DisallowMultiple() const { return m_disallowMultiple; }
+    /// Bits of the per-frame callbacks the class leaves empty, which the loop then skips; the component
+    /// layer names them (Behaviour::EmptyFixedUpdate ...) and finds them through EmptyCallbacksOf(T*).
+    unsigned EmptyCallbacks() const { return m_emptyCallbacks; }
 
     // Fields
     /// Stored fields declared by this type itself, in declaration order.
@@ -108,6 +111,7 @@ private:
     int m_executionOrder = 0;
     std::vector<const TypeInfo*> m_required;
     bool m_disallowMultiple = false;
+    unsigned m_emptyCallbacks = 0;
     std::vector<FieldInfo> m_fields;
     std::vector<PropertyInfo> m_properties;
     std::vector<FieldInfo> m_staticFields;
@@ -291,6 +295,8 @@ const TypeInfo& TypeInfo::Of()
         if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> &&
                       !std::is_abstract_v<T>)
             owned->m_factory = [] { return std::unique_ptr<Object>(new T()); };
+        if constexpr (requires(T * typed) { EmptyCallbacksOf(typed); })
+            owned->m_emptyCallbacks = EmptyCallbacksOf(static_cast<T*>(nullptr));
         TypeInfo& registered = Detail::RegisterTypeInfo(std::move(owned));
         if constexpr (Detail::SelfDescribed<T>)
         {

@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/SceneObject.h"
 #include "engine/diagnostics/Assert.h"
 #include "engine/diagnostics/LogCapture.h"
 
@@ -81,3 +83,72 @@ TEST(Runtime, ASubsystemThatThrowsIsLoggedAndTheOthersAndLaterFramesGoOn)
 }
 
 } // namespace
+
+// ---- skipping empty per-frame callbacks ----
+
+namespace
+{
+
+class QuietBehaviour : public Behaviour
+{
+public:
+    static void Describe(TypeBuilder<QuietBehaviour>& type) { type.Base<Behaviour>(); }
+};
+
+class StepCounter : public Behaviour
+{
+public:
+    static void Describe(TypeBuilder<StepCounter>& type) { type.Base<Behaviour>(); }
+    int steps = 0;
+
+protected:
+    void FixedUpdate() override { ++steps; }
+};
+
+class InheritedStepCounter : public StepCounter
+{
+public:
+    static void Describe(TypeBuilder<InheritedStepCounter>& type) { type.Base<StepCounter>(); }
+};
+
+class PrivateFrameCounter : public Behaviour
+{
+public:
+    static void Describe(TypeBuilder<PrivateFrameCounter>& type) { type.Base<Behaviour>(); }
+
+private:
+    void Update() override {}
+};
+
+class SealedBehaviour final : public Behaviour
+{
+public:
+    static void Describe(TypeBuilder<SealedBehaviour>& type) { type.Base<Behaviour>(); }
+};
+
+} // namespace
+
+TEST(Runtime, ClassesThatKeepTheEmptyPerFrameCallbacksAreSkippedAndInheritedOnesStillRun)
+{
+    constexpr unsigned all =
+        Behaviour::EmptyFixedUpdate | Behaviour::EmptyUpdate | Behaviour::EmptyLateUpdate;
+    EXPECT_EQ(TypeInfo::Of<QuietBehaviour>().EmptyCallbacks(), all);
+    EXPECT_EQ(TypeInfo::Of<StepCounter>().EmptyCallbacks(),
+              Behaviour::EmptyUpdate | Behaviour::EmptyLateUpdate);
+    EXPECT_EQ(TypeInfo::Of<InheritedStepCounter>().EmptyCallbacks(),
+              Behaviour::EmptyUpdate | Behaviour::EmptyLateUpdate);
+    EXPECT_EQ(TypeInfo::Of<PrivateFrameCounter>().EmptyCallbacks(),
+              Behaviour::EmptyFixedUpdate | Behaviour::EmptyLateUpdate)
+        << "a private override counts as the class's own";
+    EXPECT_EQ(TypeInfo::Of<SealedBehaviour>().EmptyCallbacks(), 0u) << "a final class is always called";
+
+    Runtime runtime;
+    SceneObject* object = SceneObject::Create("Counters");
+    auto* counter = object->AddComponent<StepCounter>();
+    auto* inherited = object->AddComponent<InheritedStepCounter>();
+    object->AddComponent<QuietBehaviour>();
+    runtime.AdvancePhysicsSteps(3);
+
+    EXPECT_EQ(counter->steps, 3);
+    EXPECT_EQ(inherited->steps, 3);
+}
