@@ -54,7 +54,8 @@ Vector2 VelocityOf(const Ref<Rigidbody2D>& body)
     return live ? live->Velocity() : Vector2::Zero();
 }
 
-void Raise(const ContactEvent& event, bool sideA)
+void Raise(const ContactEvent& event, std::span<const ContactPoint2D> points, bool sideA,
+           Collision2D& collision)
 {
     const Receivers& receivers = sideA ? event.receiversA : event.receiversB;
     if (receivers.Empty())
@@ -76,14 +77,13 @@ void Raise(const ContactEvent& event, bool sideA)
     }
     if (!receivers.AnyListening())
         return;
-    Collision2D collision;
     collision.collider = other;
     collision.rigidbody = sideA ? event.pair.bodyB : event.pair.bodyA;
     collision.otherCollider = sideA ? event.pair.a : event.pair.b;
     collision.otherRigidbody = sideA ? event.pair.bodyA : event.pair.bodyB;
     collision.relativeVelocity =
         sideA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
-    collision.contacts = event.points;
+    collision.contacts.assign(points.begin(), points.end());
     if (sideA)
         for (ContactPoint2D& point : collision.contacts)
             point.normal = -point.normal;

@@ -4,9 +4,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactPoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 class b2Contact;
@@ -47,6 +50,8 @@ struct Touch
     ColliderState2D* b;
     b2Contact* contact;
     bool flipped;
+    /// Its place in the solver's contact list, which keeps the order of a pair's contacts.
+    std::size_t order;
 };
 
 /// The velocities of a pair's bodies when it began to touch, before the solver ran.
@@ -96,8 +101,10 @@ struct ContactEvent
 {
     Phase phase = Phase::Enter;
     TouchingPair pair;
-    /// Normals point from a towards b.
-    std::vector<ContactPoint2D> points;
+    /// Where the event's contact points start in the step's point list, and how many there are; their
+    /// normals point from a towards b.
+    std::size_t firstPoint = 0;
+    std::size_t pointCount = 0;
     Vector2 velocityA;
     Vector2 velocityB;
     Receivers receiversA;
@@ -105,7 +112,9 @@ struct ContactEvent
 };
 
 Vector2 VelocityOf(const Ref<Rigidbody2D>& body);
-/// Raises event on one side's behaviours: side a when sideA, else side b.
-void Raise(const ContactEvent& event, bool sideA);
+/// Raises event, whose contact points are points, on one side's behaviours: side a when sideA, else side b.
+/// collision is the room the raised collision is built in, kept from one event to the next.
+void Raise(const ContactEvent& event, std::span<const ContactPoint2D> points, bool sideA,
+           Collision2D& collision);
 
 } // namespace Engine::Detail

@@ -252,6 +252,12 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
     std::vector<TouchingPair> touching;
     std::vector<BeganContact> began;
     std::vector<Touch> touches;
+    /// The step's contact events and their points, kept between steps for their room.
+    std::vector<ContactEvent> events;
+    std::vector<ContactPoint2D> eventPoints;
+    /// Room for the pairs touching after this step, swapped with `touching` once they are known.
+    std::vector<TouchingPair> nowTouching;
+    Collision2D raised;
     /// The receivers by object, kept while no component is added or freed anywhere; a map whose entries
     /// stay put, as events point into it while it grows.
     std::unordered_map<SceneObject*, std::vector<Ref<Behaviour>>> receiverCache;
@@ -589,11 +595,12 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
                    std::max(settings.positionIterations, 1));
         boundsDirty = true;
         WriteBack();
-        std::vector<ContactEvent> events = ContactEvents();
+        ContactEvents();
         for (const ContactEvent& event : events)
         {
-            Raise(event, true);
-            Raise(event, false);
+            std::span<const ContactPoint2D> points(eventPoints.data() + event.firstPoint, event.pointCount);
+            Raise(event, points, true, raised);
+            Raise(event, points, false, raised);
         }
     }
     void MoveBody(Rigidbody2D& rigidbody, const Vector2& position, float radians)
@@ -674,14 +681,18 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
             bool flipped = a->id > b->id;
             if (flipped)
                 std::swap(a, b);
-            touches.push_back({a->id, b->id, a, b, contact, flipped});
+            touches.push_back({a->id, b->id, a, b, contact, flipped, touches.size()});
         }
-        std::stable_sort(touches.begin(), touches.end(),
-                         [](const Touch& x, const Touch& y) { return KeyLess(x.idA, x.idB, y.idA, y.idB); });
+        std::sort(touches.begin(), touches.end(),
+                  [](const Touch& x, const Touch& y)
+                  {
+                      if (x.idA != y.idA || x.idB != y.idB)
+                          return KeyLess(x.idA, x.idB, y.idA, y.idB);
+                      return x.order < y.order;
+                  });
     }
     /// Adds an event for pair when anyone receives it; touches [first, last) are its solver contacts.
-    void AddEvent(std::vector<ContactEvent>& events, Phase phase, const TouchingPair& pair, std::size_t first,
-                  std::size_t last)
+    void AddEvent(Phase phase, const TouchingPair& pair, std::size_t first, std::size_t last)
     {
         ContactEvent event;
         event.receiversA = GatherReceivers(pair.a, pair.bodyA);
@@ -699,9 +710,11 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
                     event.velocityA = start.velocityA;
                     event.velocityB = start.velocityB;
                 }
+        event.firstPoint = eventPoints.size();
         if (!pair.trigger)
             for (std::size_t i = first; i < last; ++i)
-                AppendPoints(touches[i], event.points);
+                AppendPoints(touches[i], eventPoints);
+        event.pointCount = eventPoints.size() - event.firstPoint;
         events.push_back(std::move(event));
     }
     static void AppendPoints(const Touch& touch, std::vector<ContactPoint2D>& points)
@@ -717,7 +730,7 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
                               manifold->points[i].normalImpulse, manifold->points[i].tangentImpulse});
     }
     /// Compares the pairs touching now with those of the last step: enter, stay and exit events.
-    std::vector<ContactEvent> ContactEvents()
+    void ContactEvents()
     {
         CollectTouches();
         if (receiverStamp != SceneObject::ComponentChanges())
@@ -725,8 +738,9 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
             receiverCache.clear();
             receiverStamp = SceneObject::ComponentChanges();
         }
-        std::vector<ContactEvent> events;
-        std::vector<TouchingPair> now;
+        events.clear();
+        eventPoints.clear();
+        std::vector<TouchingPair>& now = nowTouching;
         now.reserve(touches.size());
         std::size_t previous = 0;
         for (std::size_t first = 0; first < touches.size();)
@@ -740,28 +754,28 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
             bool trigger = IsTrigger(touches[first]);
             while (previous < touching.size() &&
                    KeyLess(touching[previous].idA, touching[previous].idB, idA, idB))
-                AddEvent(events, Phase::Exit, touching[previous++], 0, 0);
+                AddEvent(Phase::Exit, touching[previous++], 0, 0);
             bool continued =
                 previous < touching.size() && touching[previous].idA == idA && touching[previous].idB == idB;
             if (continued && touching[previous].trigger == trigger)
             {
                 RefreshBodies(touching[previous], touches[first]);
-                AddEvent(events, Phase::Stay, touching[previous], first, last);
+                AddEvent(Phase::Stay, touching[previous], first, last);
                 now.push_back(std::move(touching[previous++]));
             }
             else
             {
                 if (continued)
-                    AddEvent(events, Phase::Exit, touching[previous++], 0, 0);
+                    AddEvent(Phase::Exit, touching[previous++], 0, 0);
                 now.push_back(MakePair(touches[first]));
-                AddEvent(events, Phase::Enter, now.back(), first, last);
+                AddEvent(Phase::Enter, now.back(), first, last);
             }
             first = last;
         }
         while (previous < touching.size())
-            AddEvent(events, Phase::Exit, touching[previous++], 0, 0);
-        touching = std::move(now);
-        return events;
+            AddEvent(Phase::Exit, touching[previous++], 0, 0);
+        touching.swap(now);
+        now.clear();
     }
 
     // Queries
