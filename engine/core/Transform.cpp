@@ -66,8 +66,7 @@ Vector3 Transform::Position() const
 
 void Transform::SetPosition(const Vector3& position)
 {
-    const Transform* parent = Parent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    SetLocalPosition(LocalPositionOf(position));
 }
 
 Quaternion Transform::Rotation() const
@@ -78,8 +77,7 @@ Quaternion Transform::Rotation() const
 
 void Transform::SetRotation(const Quaternion& rotation)
 {
-    const Transform* parent = Parent();
-    SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(LocalRotationOf(rotation));
 }
 
 Vector3 Transform::EulerAngles() const
@@ -115,9 +113,8 @@ Vector3 Transform::Forward() const
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation)
 {
-    const Transform* parent = Parent();
-    m_localPosition = parent ? parent->InverseTransformPoint(position) : position;
-    m_localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation).Normalized();
+    m_localPosition = LocalPositionOf(position);
+    m_localRotation = LocalRotationOf(rotation).Normalized();
     MarkChanged();
 }
 
@@ -245,6 +242,18 @@ void Transform::SetSiblingIndex(int index)
 }
 
 void Transform::OnPoseChanged() {}
+
+Vector3 Transform::LocalPositionOf(const Vector3& position) const
+{
+    const Transform* parent = Parent();
+    return parent ? parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::LocalRotationOf(const Quaternion& rotation) const
+{
+    const Transform* parent = Parent();
+    return parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+}
 
 void Transform::MarkChanged()
 {

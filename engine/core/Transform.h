@@ -93,6 +93,9 @@ protected:
 
 private:
     void MarkChanged();
+    /// A world position and rotation as the parent sees them.
+    Vector3 LocalPositionOf(const Vector3& position) const;
+    Quaternion LocalRotationOf(const Quaternion& rotation) const;
 
     Vector3 m_localPosition = Vector3::Zero();
     Quaternion m_localRotation = Quaternion::Identity();

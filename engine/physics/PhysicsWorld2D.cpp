@@ -886,7 +886,7 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
                 return -1.0f;
             if (starts && b2TestOverlap(broadPhase->GetFatAABB(proxyId), {input.p1, input.p1}) &&
                 fixture->TestPoint(input.p1))
-                starts->push_back({state->id, {state->collider, origin, -unit, 0.0f}});
+                starts->push_back(StartHit(*state, origin, unit));
             b2RayCastOutput output;
             if (!fixture->RayCast(&output, input, proxy->childIndex))
                 return input.maxFraction;
@@ -899,6 +899,12 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
             return kept;
         }
     };
+    /// The hit of a ray that starts inside the collider of state: at the origin, facing back along the ray.
+    static std::pair<int, RaycastHit2D> StartHit(const ColliderState2D& state, const Vector2& origin,
+                                                 const Vector2& unit)
+    {
+        return {state.id, {state.collider, origin, -unit, 0.0f}};
+    }
     /// The accepted fixtures that hold point, as the solver's box query finds them.
     void CollectStarts(const Vector2& point, const Vector2& unit, int layerMask,
                        std::vector<std::pair<int, RaycastHit2D>>& starts)
@@ -907,7 +913,7 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2ContactListener
         for (b2Fixture* fixture : FixturesIn({ToB2(point), ToB2(point)}))
             if (ColliderState2D* state = StateOf(fixture);
                 Accepts(*state, layerMask) && fixture->TestPoint(ToB2(point)))
-                starts.push_back({state->id, {state->collider, point, -unit, 0.0f}});
+                starts.push_back(StartHit(*state, point, unit));
     }
     std::vector<std::pair<int, RaycastHit2D>> rayStarts;
     std::vector<RaycastHit2D> Raycast(const Vector2& origin, const Vector2& direction, float distance,
